@@ -1,0 +1,413 @@
+#include "EditSupport.h"
+
+#include "ClipboardText.h"
+#include "CodeNormalization.h"
+#include "MemoEdit.h"
+#include "ShiftJisBytes.h"
+#include "SjisBridge.h"
+#include "TickClock.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLocale>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace {
+
+// The editor's line access delivers at most this many bytes of a line.
+constexpr std::size_t LineAccessLimit = 4096;
+
+// The head of a line within the line access limit, never ending inside a
+// double-byte character.
+std::string HeadOfLine(std::string line)
+{
+    if (line.size() <= LineAccessLimit)
+        return line;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const std::size_t step = IsLeadByte(static_cast<unsigned char>(line[i])) && i + 1 < line.size() ? 2 : 1;
+        if (i + step > LineAccessLimit)
+            break;
+        i += step;
+    }
+    line.resize(i);
+    return line;
+}
+
+// value rounded to the nearest integer, an exact half to the even neighbour.
+long long DivideHalfEven(long long numerator, long long denominator)
+{
+    long long quotient = numerator / denominator;
+    const long long twice = 2 * (numerator % denominator);
+    if (twice > denominator || (twice == denominator && quotient % 2 != 0))
+        ++quotient;
+    return quotient;
+}
+
+std::string DecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? std::string(".") : QStringToSjis(point);
+}
+
+} // namespace
+
+// ---- text and lines ----
+
+std::string TEditSupport::GetText() const
+{
+    return Editor->TextBytes();
+}
+
+void TEditSupport::SetText(const std::string& text)
+{
+    if (text == Editor->TextBytes())
+        return;
+    Editor->SetTextBytes(text);
+}
+
+void TEditSupport::Clear()
+{
+    Editor->clear();
+    Editor->document()->setModified(false);
+}
+
+int TEditSupport::LineCount() const
+{
+    const int rows = Editor->RowCount();
+    // The empty row behind a final line break is no line (nor is an empty editor's one row).
+    return Editor->document()->lastBlock().length() <= 1 ? rows - 1 : rows;
+}
+
+std::string TEditSupport::GetLine(int index) const
+{
+    int start = 0;
+    int end = 0;
+    if (!Editor->RowRange(index, &start, &end))
+        return {};
+    return HeadOfLine(Editor->BytesBetween(start, end));
+}
+
+void TEditSupport::DeleteLine(int index)
+{
+    int start = 0;
+    int end = 0;
+    if (!Editor->RowRange(index, &start, &end))
+        return;
+    const QTextBlock block = Editor->document()->findBlock(start);
+    // The line break that ends the row goes with it; the last line has none.
+    if (end == block.position() + block.length() - 1 && block.next().isValid())
+        ++end;
+    QTextCursor cursor(Editor->document());
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+}
+
+// ---- view ----
+
+void TEditSupport::BeginUpdate()
+{
+    Editor->BeginUpdate();
+}
+
+void TEditSupport::EndUpdate()
+{
+    Editor->EndUpdate();
+}
+
+void TEditSupport::Refresh()
+{
+    Editor->viewport()->repaint();
+}
+
+void TEditSupport::Focus()
+{
+    Editor->setFocus(Qt::OtherFocusReason);
+}
+
+int TEditSupport::FirstVisibleLine() const
+{
+    return Editor->FirstVisibleRow();
+}
+
+int TEditSupport::LineStart(int line) const
+{
+    if (line == -1)
+        line = Editor->RowOfCharPos(Editor->textCursor().position());
+    int start = 0;
+    int end = 0;
+    if (!Editor->RowRange(line, &start, &end))
+        return -1;
+    return Editor->BytePosOfChar(start);
+}
+
+int TEditSupport::GetTopPos() const
+{
+    return std::max(LineStart(std::max(FirstVisibleLine(), 0)), 0);
+}
+
+void TEditSupport::SetTopPos(int position)
+{
+    // Coming from the end, the view scrolls up only as far as the caret needs,
+    // which puts the caret's line at the top unless it lies in the last screenful.
+    MoveToEnd();
+    SetSelection(position, 0);
+    ScrollCaret();
+}
+
+void TEditSupport::ScrollLines(int count)
+{
+    QScrollBar* bar = Editor->verticalScrollBar();
+    bar->setValue(bar->value() + count);
+}
+
+void TEditSupport::ScrollCaret()
+{
+    Editor->ensureCursorVisible();
+}
+
+void TEditSupport::MoveToTop()
+{
+    SetSelection(0, 0);
+    ScrollCaret();
+    Focus();
+}
+
+void TEditSupport::MoveToEnd()
+{
+    SetSelection(Editor->ByteLength(), 0);
+    ScrollCaret();
+    Focus();
+}
+
+void TEditSupport::AppendLine(const std::string& text)
+{
+    SetSelection(Editor->ByteLength(), 0);
+    std::string insert = CaretColumn() > 0 ? "\r\n" : "";
+    insert += text;
+    insert += "\r\n";
+    ReplaceSelection(insert);
+    ScrollCaret();
+}
+
+// ---- modes and font ----
+
+bool TEditSupport::IsReadOnly() const
+{
+    return Editor->isReadOnly();
+}
+
+void TEditSupport::SetWritable(bool on)
+{
+    Editor->SetWritableLook(on);
+    // Nothing typed before view mode can be undone after it.
+    if (!on)
+        Editor->document()->clearUndoRedoStacks();
+}
+
+void TEditSupport::SetWordWrap(bool on)
+{
+    Editor->SetWrap(on);
+}
+
+QFont TEditSupport::GetFont() const
+{
+    return Editor->font();
+}
+
+void TEditSupport::SetFont(const QFont& font)
+{
+    Editor->setFont(font);
+}
+
+int TEditSupport::GetFontSize() const
+{
+    return Editor->font().pointSize();
+}
+
+void TEditSupport::SetFontSize(int points)
+{
+    QFont font = Editor->font();
+    font.setPointSize(points);
+    Editor->setFont(font);
+}
+
+std::string TEditSupport::GetFontName() const
+{
+    return QStringToSjis(Editor->font().family());
+}
+
+void TEditSupport::SetFontName(const std::string& name)
+{
+    QFont font = Editor->font();
+    font.setFamily(SjisToQString(name));
+    Editor->setFont(font);
+}
+
+// ---- clipboard and editing ----
+
+void TEditSupport::CopyToClipboard()
+{
+    Editor->copy();
+    Focus();
+}
+
+void TEditSupport::CutToClipboard()
+{
+    if (IsReadOnly())
+        return;
+    Editor->cut();
+    Focus();
+}
+
+void TEditSupport::DeleteSelection()
+{
+    if (IsReadOnly())
+        return;
+    QTextCursor cursor = Editor->textCursor();
+    cursor.removeSelectedText();
+    Editor->setTextCursor(cursor);
+    Focus();
+}
+
+void TEditSupport::Undo()
+{
+    if (IsReadOnly())
+        return;
+    Editor->undo();
+    Focus();
+}
+
+void TEditSupport::SelectAll()
+{
+    Editor->selectAll();
+    Focus();
+}
+
+void TEditSupport::PasteFromClipboard()
+{
+    if (IsReadOnly())
+        return;
+    Editor->InsertAsInput(::ToShiftJis(ReadClipboardText()));
+    Focus();
+}
+
+// ---- status bar and double click ----
+
+std::string TEditSupport::CaretPosText() const
+{
+    static const std::string columnMark = QStringToSjis(u" 桁 , ");
+    static const std::string lineMark = QStringToSjis(u" 行");
+    int row = 0;
+    int column = 0;
+    Editor->PlaceOfCharPos(Editor->textCursor().selectionEnd(), &row, &column);
+    std::string text = std::to_string(column + 1);
+    text += columnMark;
+    text += std::to_string(row + 1);
+    text += lineMark;
+    return text;
+}
+
+std::string TEditSupport::SizeText() const
+{
+    const long long bytes = Editor->ByteLength();
+    const long long tenThousandths = DivideHalfEven(bytes * 10000, 1024);
+    const long long tenths = DivideHalfEven(tenThousandths, 1000);
+    return std::to_string(tenths / 10) + DecimalSeparator() + std::to_string(tenths % 10) + " k";
+}
+
+bool TEditSupport::CheckDoubleClick(Qt::MouseButton button)
+{
+    if (button != Qt::LeftButton)
+        return false;
+    if (ClickDeadline != 0 && TickCount() <= ClickDeadline) {
+        // The word the control selected on its own double click is dropped.
+        SetSelection(ClickCaretPos, 0);
+        ClickDeadline = 0;
+        return true;
+    }
+    ClickDeadline = TickCount() + static_cast<std::uint32_t>(QApplication::doubleClickInterval());
+    ClickCaretPos = SelStart();
+    return false;
+}
+
+std::string TEditSupport::ToShiftJis(std::string_view text)
+{
+    return ::ToShiftJis(text);
+}
+
+// ---- links ----
+
+std::string TEditSupport::CaretLine() const
+{
+    return GetLine(CaretLineIndex());
+}
+
+// ---- byte-position helpers ----
+
+int TEditSupport::SelStart() const
+{
+    return Editor->BytePosOfChar(Editor->textCursor().selectionStart());
+}
+
+int TEditSupport::SelLength() const
+{
+    const QTextCursor cursor = Editor->textCursor();
+    if (!cursor.hasSelection())
+        return 0;
+    return Editor->BytePosOfChar(cursor.selectionEnd()) - Editor->BytePosOfChar(cursor.selectionStart());
+}
+
+void TEditSupport::SetSelection(int start, int length)
+{
+    start = std::max(start, 0);
+    const int anchor = Editor->CharPosOfByte(start);
+    const int position = Editor->CharPosOfByte(start + std::max(length, 0));
+    QTextCursor cursor(Editor->document());
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    Editor->setTextCursor(cursor);
+}
+
+std::string TEditSupport::GetSelText() const
+{
+    return TMemoEdit::ToMemoBytes(Editor->textCursor().selectedText());
+}
+
+void TEditSupport::ReplaceSelection(const std::string& text)
+{
+    QTextCursor cursor = Editor->textCursor();
+    cursor.insertText(SjisToQString(text));
+    Editor->setTextCursor(cursor);
+}
+
+int TEditSupport::CaretLineIndex() const
+{
+    return Editor->RowOfCharPos(Editor->textCursor().selectionEnd());
+}
+
+int TEditSupport::CaretColumn() const
+{
+    return Editor->ColumnOfCharPos(Editor->textCursor().selectionEnd());
+}
+
+std::string TEditSupport::ReadClipboardText() const
+{
+    int replaced = 0;
+    std::string text = MimeTextBytes(QGuiApplication::clipboard()->mimeData(), &replaced);
+    Editor->ReportUnmappable(replaced);
+    return text;
+}
+
+void TEditSupport::WriteClipboardText(const std::string& text)
+{
+    QGuiApplication::clipboard()->setText(SjisToQString(text));
+}
+
+bool TEditSupport::ClipboardHasText()
+{
+    return MimeHasText(QGuiApplication::clipboard()->mimeData());
+}

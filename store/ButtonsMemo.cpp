@@ -1,0 +1,233 @@
+#include "ButtonsMemo.h"
+
+#include "CommaText.h"
+#include "FileNameEx.h"
+#include "IniStore.h"
+#include "ShiftJisBytes.h"
+#include "StringEx.h"
+
+#include <utility>
+
+namespace {
+
+bool IsSlot(int index)
+{
+    return index >= 0 && index < TButtonsMemo::SlotCount;
+}
+
+std::string SlotSection(int slot)
+{
+    return "Button" + std::to_string(slot);
+}
+
+const std::string& EmptyText()
+{
+    static const std::string empty;
+    return empty;
+}
+
+// The memo as stored: the decoded lines joined with CR LF after each.
+std::string ReadMemo(const TIniStore& store, const std::string& section)
+{
+    std::string memo;
+    DecodeCommaTextAsText(store.ReadTextView(section, "Memo", {}), memo);
+    return memo;
+}
+
+} // namespace
+
+TButtonsMemo::TButtonsMemo(int pageNumber, std::string dataFolder)
+    : PageNumber(pageNumber)
+    , DataFolder(std::move(dataFolder))
+{
+    Load();
+}
+
+std::string TButtonsMemo::FileName(int pageNumber)
+{
+    return (pageNumber <= 9 ? "TabData_0" : "TabData_") + std::to_string(pageNumber) + ".ini";
+}
+
+std::string TButtonsMemo::FilePath() const
+{
+    TFileNameEx name;
+    name.SetFolder(DataFolder);
+    name.SetFileName(FileName(PageNumber));
+    return name.FullPath();
+}
+
+int TButtonsMemo::SelectedSlot() const
+{
+    return IsSlot(ButtonIndex) ? ButtonIndex : 0;
+}
+
+void TButtonsMemo::Load()
+{
+    LoadFrom(std::make_shared<const TIniStore>(FilePath()));
+}
+
+void TButtonsMemo::LoadFrom(std::shared_ptr<const TIniStore> store)
+{
+    // The fields change only once every value has been read.
+    std::string title = store->ReadText("Tab", "Title", {});
+    const int index = store->ReadInteger("Tab", "ButtonIndex", 0);
+    std::array<std::string_view, SlotCount> memos;
+    std::array<int, SlotCount> topPos {};
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const std::string section = SlotSection(slot);
+        memos[slot] = store->ReadTextView(section, "Memo", {});
+        topPos[slot] = store->ReadInteger(section, "TopPos", 0);
+    }
+    Title = std::move(title);
+    ButtonIndex = IsSlot(index) ? index : 0;
+    Memos.Assign(std::move(store), memos);
+    TopPos = topPos;
+    Modified = false;
+}
+
+void TButtonsMemo::Save()
+{
+    if (!Modified) {
+        return;
+    }
+    // Opening reads the current file, so sections and keys we do not know survive.
+    TIniStore store(FilePath());
+    store.WriteText("Tab", "Title", Title);
+    store.WriteInteger("Tab", "ButtonIndex", ButtonIndex);
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const std::string section = SlotSection(slot);
+        store.WriteText(section, "Memo", EncodeTextAsCommaText(Memos[slot]));
+        Memos.Set(slot, NormalizeLineBreaks(Memos[slot]));
+        store.WriteInteger(section, "TopPos", TopPos[slot]);
+    }
+    store.UpdateFile();
+    Modified = false;
+}
+
+int TButtonsMemo::GetButtonIndex() const
+{
+    return ButtonIndex;
+}
+
+void TButtonsMemo::SetButtonIndex(int index)
+{
+    ButtonIndex = IsSlot(index) ? index : 0;
+    Modified = true;
+}
+
+const std::string& TButtonsMemo::GetTitle() const
+{
+    return Title;
+}
+
+void TButtonsMemo::SetTitle(std::string_view title)
+{
+    Title = title;
+    Modified = true;
+}
+
+const std::string& TButtonsMemo::GetMemo(int index)
+{
+    if (!IsSlot(index)) {
+        return EmptyText();
+    }
+    if (index != SelectedSlot()) {
+        Modified = true;
+    }
+    return Memos[index];
+}
+
+void TButtonsMemo::SetMemo(int index, std::string_view text)
+{
+    if (!IsSlot(index) || Memos[index] == text) {
+        return;
+    }
+    Memos.Set(index, std::string(text));
+    Modified = true;
+}
+
+const std::string& TButtonsMemo::GetCurrentMemo() const
+{
+    return Memos[SelectedSlot()];
+}
+
+void TButtonsMemo::SetCurrentMemo(std::string_view text)
+{
+    SetMemo(SelectedSlot(), text);
+}
+
+int TButtonsMemo::GetCurrentTopPos() const
+{
+    return TopPos[SelectedSlot()];
+}
+
+void TButtonsMemo::SetCurrentTopPos(int topPos)
+{
+    TopPos[SelectedSlot()] = topPos;
+}
+
+std::string TButtonsMemo::GetCaption(int index) const
+{
+    if (!IsSlot(index) || Memos[index].empty()) {
+        return {};
+    }
+    TStringEx caption;
+    caption.SetText(Memos[index]);
+    caption.SplitFirstLine();
+    caption.Truncate(CaptionLength);
+    caption.DropTrailingLeadByte();
+    if (TitleAlignLeft) {
+        caption.Prepend(" ");
+        caption.PadRight(CaptionLength);
+        // The cut can leave half a double-byte character at the end; a space in its
+        // place shows no broken glyph and keeps the common width of all captions.
+        if (IsLeadByteAt(caption.Text, CaptionLength - 1)) {
+            caption.Text.back() = ' ';
+        }
+    }
+    return caption.Text;
+}
+
+std::string TButtonsMemo::GetCurrentCaption() const
+{
+    return GetCaption(SelectedSlot());
+}
+
+bool TButtonsMemo::Exchange(int other)
+{
+    const int selected = SelectedSlot();
+    if (!IsSlot(other)) {
+        return false;
+    }
+    Memos.Swap(selected, other);
+    std::swap(TopPos[selected], TopPos[other]);
+    ButtonIndex = other; // the selection travels with the memo
+    Modified = true; // also when both memos were equal
+    return true;
+}
+
+bool TButtonsMemo::MoveUp()
+{
+    return Exchange(SelectedSlot() - 1);
+}
+
+bool TButtonsMemo::MoveDown()
+{
+    return Exchange(SelectedSlot() + 1);
+}
+
+void TButtonsMemo::ClearCurrent()
+{
+    SetCurrentMemo({});
+    SetCurrentTopPos(0);
+}
+
+void TButtonsMemo::ReloadCurrent()
+{
+    const TIniStore store(FilePath());
+    const int slot = SelectedSlot();
+    const std::string section = SlotSection(slot);
+    std::string memo = ReadMemo(store, section);
+    TopPos[slot] = store.ReadInteger(section, "TopPos", 0);
+    Memos.Set(slot, std::move(memo));
+}

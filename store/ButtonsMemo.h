@@ -1,0 +1,73 @@
+#pragma once
+// TButtonsMemo: one page of the memo store: a title, 17 memo slots with their saved
+// top positions, the selected slot and the Modified flag. The page reads its page
+// data file when it is created and writes it only through Save, only when modified;
+// destroying a page never saves it.
+//
+// Slot indexes outside 0..16 never reach outside the 17 slots: a ButtonIndex outside
+// that range (from a hand-edited file, SetButtonIndex or the field itself) selects
+// slot 0, and the slot operations ignore such an index (GetMemo and GetCaption give
+// empty text, SetMemo does nothing).
+//
+// File errors throw RivukaError (SafeFileWrite.h); Save keeps Modified true then.
+#include "MemoSlots.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class TButtonsMemo
+{
+public:
+    static constexpr int SlotCount = 17;
+    static constexpr std::size_t CaptionLength = 27;
+
+    // Loads page pageNumber (0..9) from dataFolder (a Posix folder path).
+    TButtonsMemo(int pageNumber, std::string dataFolder);
+    virtual ~TButtonsMemo() = default;
+    TButtonsMemo(const TButtonsMemo&) = delete;
+    TButtonsMemo& operator=(const TButtonsMemo&) = delete;
+
+    // "TabData_00.ini" for page 0; two digits at least.
+    static std::string FileName(int pageNumber);
+    // The page data file's path, as error messages show it.
+    std::string FilePath() const;
+
+    void Load();
+    // Load's work on an open store: the whole page from its values. The memos keep
+    // the store until each has been decoded.
+    void LoadFrom(std::shared_ptr<const TIniStore> store);
+    void Save();
+    int GetButtonIndex() const;
+    void SetButtonIndex(int index);
+    const std::string& GetTitle() const;
+    void SetTitle(std::string_view title);
+    // Marks the page modified when index is not the selected slot.
+    const std::string& GetMemo(int index);
+    void SetMemo(int index, std::string_view text);
+    const std::string& GetCurrentMemo() const;
+    void SetCurrentMemo(std::string_view text);
+    int GetCurrentTopPos() const;
+    void SetCurrentTopPos(int topPos);
+    std::string GetCaption(int index) const;
+    std::string GetCurrentCaption() const;
+    bool MoveUp();
+    bool MoveDown();
+    void ClearCurrent();
+    void ReloadCurrent();
+
+    int PageNumber;
+    int ButtonIndex = 0;
+    TMemoSlots Memos; // read with Memos[slot]; changed through the operations
+    std::array<int, SlotCount> TopPos {};
+    bool Modified = false;
+    std::string Title;
+    bool TitleAlignLeft = false; // not stored; set for all pages by TTabMemo
+
+private:
+    int SelectedSlot() const;
+    bool Exchange(int other);
+
+    std::string DataFolder;
+};

@@ -1,0 +1,117 @@
+// Recognition of the Japanese encodings: the marks, the UTF-8 scan and its limits,
+// and the Shift_JIS versus EUC-JP scan on short texts (real text is in
+// test_code_reference.cpp).
+#include "CodeNormalization.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+std::string Hex(std::string_view hex)
+{
+    std::string out;
+    for (std::size_t i = 0; i < hex.size(); ++i) {
+        if (hex[i] == ' ')
+            continue;
+        out += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
+        ++i;
+    }
+    return out;
+}
+
+struct DetectionCase
+{
+    const char* name;
+    std::string bytes;
+    int code;
+};
+
+void PrintTo(const DetectionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class Detection : public testing::TestWithParam<DetectionCase>
+{
+};
+
+TEST_P(Detection, GivesCode)
+{
+    EXPECT_EQ(DetectJapaneseCode(GetParam().bytes), GetParam().code);
+}
+
+using namespace JapaneseCode;
+
+const DetectionCase MarkCases[] = {
+    {"Empty", "", NotText}, {"Utf16LeMarkAlone", Hex("FF FE"), Utf16Le},
+    {"Utf16Le", Hex("FF FE 42 30"), Utf16Le}, // あ
+    {"Utf16Be", Hex("FE FF 30 42"), Utf16Be}, // あ
+    {"Utf8Mark", Hex("EF BB BF 41"), Utf8Bom}, // A
+    {"Utf8MarkNeedsFourBytes", Hex("EF BB BF"), EucJpOrShiftJis}, // the mark alone is no mark
+};
+INSTANTIATE_TEST_SUITE_P(Marks, Detection, testing::ValuesIn(MarkCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+const DetectionCase Utf8Cases[] = {
+    {"OneCharacterTooShort", Hex("E3 81 82"), ShiftJis}, // あ: no position to scan
+    {"FiveBytesTooShort", Hex("61 E3 81 82 62"), ShiftJis}, // aあb
+    {"SixBytes", Hex("E3 81 82 E3 81 84"), Utf8}, // あい
+    {"E0NeedsA0OrAbove", Hex("E0 9F 80 E3 81 82 41"), ShiftJis}, // overlong form
+    {"TwoByteFormEndsScan", Hex("63 61 66 C3 A9 20 E3 81 82 E3 81 84 E3 81 86"), ShiftJis}, // café あいう
+    {"FourByteFormEndsScan", Hex("F0 9F 98 80 E3 81 82 E3 81 84"), ShiftJis}, // 😀あい
+    {"StrayContinuationEndsScan", Hex("61 80 E3 81 82 E3 81 84"), EucJpOrShiftJis}, // a(stray)あい
+};
+INSTANTIATE_TEST_SUITE_P(Utf8Scan, Detection, testing::ValuesIn(Utf8Cases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+const DetectionCase LegacyCases[] = {
+    {"Ascii", "plain text\r\n", Ascii},
+    {"HighByteOnlyAtTheEnd", Hex("61 62 82"), Ascii}, // never scanned
+    {"NulInside", Hex("61 00 62"), NotText},
+    {"BellInside", Hex("61 07 62"), NotText},
+    {"FFInside", Hex("61 FF 62"), NotText},
+    {"NulAsLastByteIsATerminator", Hex("61 62 00"), Ascii},
+    {"BackspaceIsText", Hex("61 08 62"), Ascii},
+    {"Jis1983", Hex("1B 24 42 24 22 1B 28 42"), Jis}, // あ
+    {"Jis1978", Hex("1B 24 40 30 21 1B 28 4A"), Jis1978}, // 亜
+    {"EscapeCutOff", Hex("61 62 1B 24"), Ascii},
+    {"ShiftJisHiragana", Hex("82 A0 82 A2 82 A4"), ShiftJis}, // あいう
+    {"ShiftJisLead8F", Hex("8F 54 82 CC"), ShiftJis}, // 週の
+    {"ShiftJisHalfWidthOddRun", Hex("B6 C0 B6 0D 0A"), ShiftJis}, // ｶﾀｶ
+    {"ShiftJisHalfWidthPairs", Hex("B6 C0 B6 C5"), EucJpOrShiftJis}, // ｶﾀｶﾅ, or EUC-JP kanji
+    {"ShiftJisIbmExtension", Hex("FB FC 8B B4"), ShiftJis}, // 髙橋 (0xFB may lead EUC-JP too)
+    {"ShiftJisIbmExtensionAlone", Hex("FB FC"), EucJpOrShiftJis}, // 髙
+    {"EucJpHiragana", Hex("A4 A2 A4 A4 A4 A6"), EucJp}, // あいう
+    {"EucJpLeadF4", Hex("F4 A3 A4 AB"), EucJp}, // 遙か
+    {"EucJpLeadFD", Hex("FD A1 A4 A2"), EucJp}, // (user-defined)あ
+    {"EucJpKanjiBeforeLineBreak", Hex("C6 FC CB DC B8 EC 0D 0A"), EucJp}, // 日本語
+    {"EucJpHalfWidthKana", Hex("8E B1 A4 A2"), EucJp}, // ｱあ
+    {"EucJpKanjiOnly", Hex("C6 FC CB DC B8 EC"), EucJpOrShiftJis}, // 日本語: Shift_JIS reads it too
+    {"HalfWidthKanaInEmptyEucJpRows", Hex("A9 AA AB AC"), ShiftJis}, // ｩｪｫｬ
+    {"Neither", Hex("80 80 80"), EucJpOrShiftJis},
+};
+INSTANTIATE_TEST_SUITE_P(Legacy, Detection, testing::ValuesIn(LegacyCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The UTF-8 scan covers positions 1 to 512 and needs one three-byte sequence in them.
+TEST(DetectionLimits, Utf8ScanStopsAtPosition512)
+{
+    const std::string kana = Hex("E3 81 82 E3 81 84 E3 81 86"); // あいう
+    EXPECT_EQ(DetectJapaneseCode(std::string(511, 'a') + kana), Utf8);
+    EXPECT_EQ(DetectJapaneseCode(std::string(512, 'a') + kana), ShiftJis);
+    // What follows the scanned positions is not looked at.
+    EXPECT_EQ(DetectJapaneseCode(kana + std::string(600, 'a') + Hex("C3 A9 FF")), Utf8);
+}
+
+// Control bytes count from the start of the text to position 512, and beyond it only
+// while the scan is still undecided.
+TEST(DetectionLimits, NotTextBytesBeyond512)
+{
+    const std::string ascii(600, 'a');
+    EXPECT_EQ(DetectJapaneseCode(ascii + Hex("00 62")), NotText);
+    EXPECT_EQ(DetectJapaneseCode(Hex("82 A0") + ascii + Hex("00 62")), ShiftJis);
+    EXPECT_EQ(DetectJapaneseCode(std::string(511, 'a') + Hex("00")), Ascii);
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#!/bin/sh
+# usage: check_install.sh CMAKE BUILD_DIR PREFIX DESKTOP_FILE_VALIDATE
+# Installs BUILD_DIR into the empty folder PREFIX and checks what a desktop needs to
+# show Rivuka in its menu with its icon, and the user guide that the help item opens.
+set -eu
+cmake=$1 build=$2 prefix=$3 validate=$4
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+rm -rf "$prefix"
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+entry=$prefix/share/applications/rivuka.desktop
+for f in "$prefix/bin/rivuka" "$entry" "$prefix/share/doc/rivuka/guide.html" \
+         "$prefix/share/icons/hicolor/scalable/apps/rivuka.svg"; do
+    [ -f "$f" ] || fail "not installed: $f"
+done
+[ -x "$prefix/bin/rivuka" ] || fail "bin/rivuka is not executable"
+
+# Warnings count as failures too: some desktops skip entries that only warn here.
+report=$("$validate" "$entry" 2>&1) || fail "desktop-file-validate: $report"
+case $report in *error* | *warning*) fail "desktop-file-validate: $report" ;; esac
+
+value() { sed -n "s/^$1=//p" "$entry"; }
+[ "$(value Exec)" = rivuka ] || fail "Exec is not the installed program: $(value Exec)"
+[ "$(value Icon)" = rivuka ] || fail "Icon does not name the installed icon: $(value Icon)"
+[ "$(value Type)" = Application ] || fail "Type is not Application"
+value Categories | grep -q '^\(.*;\)\{0,1\}Utility;' || fail "not in the Utility category"
+for key in 'Name' 'Name\[ja\]' 'Comment' 'Comment\[ja\]'; do
+    [ -n "$(value "$key")" ] || fail "no $key"
+done
+
+grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/rivuka.svg" || fail "the icon is no SVG"
+rm -rf "$prefix"
+echo "install into a scratch prefix: ok"

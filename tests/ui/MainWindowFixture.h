@@ -1,0 +1,164 @@
+// The real main window on the offscreen platform with a data folder of its own,
+// and answers in place of the modal dialogs: error messages are recorded, input
+// boxes and warnings take the answers a test queues.
+#pragma once
+
+#include "CommandGuard.h"
+#include "Dialogs.h"
+#include "MemoEdit.h"
+#include "SjisBridge.h"
+#include "TF_Main.h"
+#include "ToolText.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QInputMethodEvent>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+
+// Code page 932 bytes of a UTF-8 literal.
+inline std::string Sj(const char* utf8)
+{
+    return QStringToSjis(QString::fromUtf8(utf8));
+}
+
+inline std::string ReadBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "<missing " + path.toStdString() + ">";
+    return file.readAll().toStdString();
+}
+
+inline std::string FixtureBytes(const char* name)
+{
+    return ReadBytes(QStringLiteral(RIVUKA_TEST_DATA "/main/") + QString::fromLatin1(name));
+}
+
+inline void WriteBytes(const QString& path, const std::string& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+class TMainWindowTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Folder.isValid());
+        PreviousReporter
+            = SetErrorReporter([this](QWidget*, const QString& message) { Errors.push_back(message); });
+        PreviousInput
+            = SetInputAnswerer([this](const QString& caption, const QString& prompt, const QString& start) {
+                  Inputs.push_back({caption, prompt, start});
+                  std::optional<QString> answer;
+                  if (!InputAnswers.empty()) {
+                      answer = InputAnswers.front();
+                      InputAnswers.pop_front();
+                  }
+                  return answer;
+              });
+        PreviousConfirm = SetConfirmAnswerer([this](const QString& text, QPoint topLeft) {
+            Confirms.push_back({text, topLeft});
+            return ConfirmAnswer;
+        });
+        QGuiApplication::clipboard()->clear();
+    }
+
+    void TearDown() override
+    {
+        Window.reset();
+        SetErrorReporter(PreviousReporter);
+        SetInputAnswerer(PreviousInput);
+        SetConfirmAnswerer(PreviousConfirm);
+    }
+
+    // Makes and shows the window on the test's folder.
+    TF_Main* Open()
+    {
+        Window = std::make_unique<TF_Main>(FolderBytes());
+        Window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+        return Window.get();
+    }
+
+    // Destroys the window, which runs the shutdown.
+    void Close() { Window.reset(); }
+
+    std::string FolderBytes() const { return QFile::encodeName(Folder.path()).toStdString(); }
+    QString PathOf(const QString& name) const { return Folder.filePath(name); }
+    QStringList FolderEntries() const
+    {
+        return QDir(Folder.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+    }
+
+    // ---- what a user does ----
+    void ClickSlot(int slot) { QTest::mouseClick(Window->Buttons[slot], Qt::LeftButton); }
+    void ClickTool(TToolText* text, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(text, button);
+    }
+    void ClickTab(int tab)
+    {
+        QTabBar* bar = Window->TabControl1;
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+    }
+    void ToggleMode() { ClickTool(Window->StaticText_Edit_Enable); }
+    void Type(const QString& text) { QTest::keyClicks(Window->RichEdit, text); }
+    void PressReturn() { QTest::keyClick(Window->RichEdit, Qt::Key_Return); }
+    // Text that comes from an input method (Japanese typing).
+    void Commit(const QString& text)
+    {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(Window->RichEdit, &event);
+    }
+
+    // ---- what the user sees ----
+    std::string EditorText() const { return Window->Support->GetText(); }
+    TButtonsMemo& Page(int page) const { return *Window->PageSet->Pages[page]; }
+    std::string Caption(int slot) const { return QStringToSjis(Window->Buttons[slot]->text()); }
+    int CheckedSlot() const
+    {
+        for (int i = 0; i < 17; ++i) {
+            if (Window->Buttons[i]->isChecked())
+                return i;
+        }
+        return -1;
+    }
+
+    struct TInput
+    {
+        QString Caption, Prompt, Start;
+    };
+    struct TConfirm
+    {
+        QString Text;
+        QPoint TopLeft;
+    };
+
+    QTemporaryDir Folder;
+    std::unique_ptr<TF_Main> Window;
+    std::vector<QString> Errors;
+    std::vector<TInput> Inputs;
+    std::deque<std::optional<QString>> InputAnswers; // nothing: Cancel
+    std::vector<TConfirm> Confirms;
+    bool ConfirmAnswer = true;
+
+private:
+    ErrorReporter PreviousReporter;
+    InputAnswerer PreviousInput;
+    ConfirmAnswerer PreviousConfirm;
+};

@@ -1,0 +1,485 @@
+// The menus of the main window driven as a user drives them: the enabled states
+// each menu shows when it opens, the shortcut keys (also of disabled items), the
+// dialogs of the settings menu, and the commands with steps of their own.
+#include "ExternalTools.h"
+#include "FontChoice.h"
+#include "MainWindowFixture.h"
+#include "ProgramWindows.h"
+#include "SupportPage.h"
+#include "TF_About.h"
+#include "TF_View.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <set>
+
+// Takes the addresses the desktop would open, so no test starts a browser.
+class TOpenedUrls : public QObject
+{
+    Q_OBJECT
+public:
+    TOpenedUrls()
+    {
+        for (const char* scheme : {"http", "https", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
+    }
+    ~TOpenedUrls() override
+    {
+        for (const char* scheme : {"http", "https", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    QStringList Opened;
+
+public slots:
+    void Open(const QUrl& url) { Opened.push_back(url.toString(QUrl::FullyEncoded)); }
+};
+
+namespace {
+
+const char* const Suffixes[] = {
+    "_Undo",
+    "_Copy",
+    "_Copy_Excel",
+    "_Copy_Excel2",
+    "_Paste",
+    "_Paste_Excel",
+    "_Cut",
+    "_Delete",
+    "_Delete_EmptyLine",
+    "_Date",
+    "_DateTime",
+    "_Spase_Indent",
+    "_Spase_Indent_Gyaku",
+    "_HtmlLink",
+    "_Html_InsertTitle",
+    "_Google",
+    "_TrimRight",
+    "_Trim",
+    "_SpaceChange",
+    "_InsertStr_Left",
+    "_InsertStr_Right",
+};
+
+class TMainMenus : public TMainWindowTest
+{
+protected:
+    TF_Main* OpenWithMemo(const std::string& memo)
+    {
+        WriteBytes(PathOf("TabData_00.ini"), "[Button0]\r\nMemo=" + memo + "\r\n");
+        Open();
+        FocusEditor();
+        return Window.get();
+    }
+
+    void FocusEditor()
+    {
+        Window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(Window.get()));
+        Window->RichEdit->setFocus();
+    }
+
+    QAction* Item(const std::string& name) const
+    {
+        return Window->findChild<QAction*>(QString::fromStdString(name));
+    }
+
+    std::set<std::string> Enabled(const std::string& prefix) const
+    {
+        std::set<std::string> names;
+        for (const char* suffix : Suffixes) {
+            if (Item(prefix + suffix)->isEnabled())
+                names.insert(suffix);
+        }
+        return names;
+    }
+
+    // A right click in the editor, then the menu closed again.
+    void OpenPopup()
+    {
+        QWidget* viewport = Window->RichEdit->viewport();
+        const QPoint at(5, 5);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+        QApplication::sendEvent(viewport, &event);
+        EXPECT_TRUE(Window->PopupMenu1->isVisible());
+        Window->PopupMenu1->hide();
+        FocusEditor();
+    }
+
+    // A click on "編集(&E)" in the menu bar, then the menu closed again.
+    void OpenEditMenu()
+    {
+        QMenuBar* bar = Window->MainMenu1;
+        QTest::mouseClick(
+            bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(Window->MM_Edit->menuAction()).center());
+        EXPECT_TRUE(Window->MM_Edit->isVisible());
+        Window->MM_Edit->hide();
+        FocusEditor();
+    }
+
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(Window->RichEdit, Qt::Key(key), modifiers);
+    }
+};
+
+TEST_F(TMainMenus, EachMenuRefreshesItsOwnItemsWhenItOpens)
+{
+    OpenWithMemo("alpha");
+    Window->Support->SetSelection(0, 2);
+    QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+
+    // View mode: only the items that read the selection.
+    OpenEditMenu();
+    const std::set<std::string> viewWithSelection = {"_Copy", "_Copy_Excel", "_Copy_Excel2", "_Google"};
+    EXPECT_EQ(Enabled("MM"), viewWithSelection);
+    EXPECT_EQ(Enabled("PM").size(), std::size(Suffixes) - 1) << "the pop-up keeps its design states";
+    EXPECT_FALSE(Window->PM_HtmlLink->isEnabled());
+
+    OpenPopup();
+    EXPECT_EQ(Enabled("PM"), viewWithSelection);
+
+    // Write mode, nothing selected, no clipboard text: what needs only write mode.
+    ToggleMode();
+    Window->Support->SetSelection(0, 0);
+    QGuiApplication::clipboard()->clear();
+    OpenPopup();
+    const std::set<std::string> writeOnly
+        = {"_Undo", "_Date", "_DateTime", "_Spase_Indent", "_Spase_Indent_Gyaku"};
+    EXPECT_EQ(Enabled("PM"), writeOnly);
+    EXPECT_EQ(Enabled("MM"), viewWithSelection) << "the main menu keeps its last states";
+
+    // Items outside the rules keep their design states.
+    for (QAction* item :
+        {Window->MM_WriteMode, Window->MM_SelectAll, Window->PM_SelectAll, Window->PM_ViewForm})
+        EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
+    EXPECT_FALSE(Window->Show1->menuAction()->isEnabled());
+    EXPECT_TRUE(Window->Show1->actions().isEmpty());
+}
+
+TEST_F(TMainMenus, PopupKeysFollowTheLastRefreshAndNeverFallThroughToTheEditor)
+{
+    TOpenedUrls urls;
+    OpenWithMemo("\"line one\",https://example.com/x");
+    QGuiApplication::clipboard()->setText(QStringLiteral("PASTED"));
+    const std::string original = "line one\r\nhttps://example.com/x\r\n";
+    const int linkLine = static_cast<int>(original.find("https"));
+
+    struct TStep
+    {
+        const char* Name;
+        std::function<void()> Act;
+        std::string Text; // the editor afterwards
+        qsizetype Opened; // addresses opened so far
+    };
+    const TStep steps[] = {
+        {"F3 before the pop-up ever opened",
+            [&] {
+                Window->Support->SetSelection(linkLine);
+                Key(Qt::Key_F3);
+            },
+            original, 0},
+        {"Ctrl+V in view mode", [&] { Key(Qt::Key_V, Qt::ControlModifier); }, original, 0},
+        {"pop-up opened on the link line enables F3",
+            [&] {
+                OpenPopup();
+                Key(Qt::Key_F3);
+            },
+            original, 1},
+        // Write mode with the states of that view-mode refresh: every editing key is dead.
+        {"typing works",
+            [&] {
+                ToggleMode();
+                Window->Support->SetSelection(0);
+                QTest::keyClicks(Window->RichEdit, "ab");
+            },
+            "ab" + original, 1},
+        {"Ctrl+Z does not undo", [&] { Key(Qt::Key_Z, Qt::ControlModifier); }, "ab" + original, 1},
+        {"Ctrl+V does not paste", [&] { Key(Qt::Key_V, Qt::ControlModifier); }, "ab" + original, 1},
+        {"Shift+Ins neither pastes nor indents",
+            [&] {
+                Window->Support->SetSelection(0, 4);
+                Key(Qt::Key_Insert, Qt::ShiftModifier);
+            },
+            "ab" + original, 1},
+        {"Shift+Del does not cut", [&] { Key(Qt::Key_Delete, Qt::ShiftModifier); }, "ab" + original, 1},
+        // Refreshed in write mode with a selection: the keys run the program's commands.
+        {"Shift+Ins indents instead of pasting",
+            [&] {
+                OpenPopup();
+                Window->Support->SetSelection(0, 4);
+                Key(Qt::Key_Insert, Qt::ShiftModifier);
+            },
+            " ab" + original, 1},
+        {"Ctrl+T cuts",
+            [&] {
+                Window->Support->SetSelection(0, 3);
+                Key(Qt::Key_T, Qt::ControlModifier);
+            },
+            original, 1},
+        {"Ctrl+V pastes",
+            [&] {
+                QGuiApplication::clipboard()->setText(QStringLiteral("PASTED"));
+                Key(Qt::Key_V, Qt::ControlModifier);
+            },
+            "PASTED" + original, 1},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.Name);
+        step.Act();
+        EXPECT_EQ(EditorText(), step.Text);
+        EXPECT_EQ(urls.Opened.size(), step.Opened);
+    }
+    EXPECT_EQ(urls.Opened.value(0), QStringLiteral("https://example.com/x"));
+}
+
+TEST_F(TMainMenus, WindowKeysActAnywhereAndCtrlWRefreshesTheEditMenuFirst)
+{
+    OpenWithMemo("memo");
+    // The design state of Undo is enabled; the refresh before the toggle sees view mode.
+    ASSERT_TRUE(Window->MM_Undo->isEnabled());
+    Window->TabControl1->setFocus();
+    QTest::keyClick(Window->TabControl1, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_TRUE(Window->WriteMode);
+    EXPECT_FALSE(Window->MM_Undo->isEnabled());
+
+    QTest::keyClicks(Window->RichEdit, "x");
+    Window->TabControl1->setFocus();
+    QTest::keyClick(Window->TabControl1, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(Window->WriteMode) << "saving keeps write mode";
+    EXPECT_NE(ReadBytes(PathOf("TabData_00.ini")).find("Memo=xmemo"), std::string::npos);
+
+    Window->RichEdit->setFocus();
+    QTest::keyClick(Window->RichEdit, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_FALSE(Window->WriteMode);
+}
+
+TEST_F(TMainMenus, SettingsDialogsChangeTitleFontAndBrowser)
+{
+    Open();
+    const QString prefix = QStringLiteral("Rivuka　-　");
+
+    InputAnswers = {QStringLiteral("abc"), std::nullopt};
+    Window->MM_SoftTitle->trigger();
+    EXPECT_EQ(Window->windowTitle(), prefix + "abc");
+    Window->MM_SoftTitle->trigger(); // Cancel
+    EXPECT_EQ(Window->windowTitle(), prefix + "abc");
+    ASSERT_EQ(Inputs.size(), 2u);
+    EXPECT_EQ(Inputs[1].Caption, QStringLiteral("タイトルバー文字の入力"));
+    EXPECT_EQ(Inputs[1].Prompt, QStringLiteral("タイトに表示する文字を入力して下さい"));
+    EXPECT_EQ(Inputs[1].Start, QStringLiteral("abc"));
+
+    std::optional<QFont> answer;
+    const FontAnswerer previous = SetFontAnswerer([&](const QFont& start) {
+        EXPECT_EQ(start, Window->RichEdit->font());
+        return answer;
+    });
+    QFont chosen(QStringLiteral("IPAPGothic"), 14);
+    chosen.setBold(true);
+    answer = chosen;
+    Window->MM_Font->trigger();
+    EXPECT_TRUE(Window->RichEdit->font().bold());
+    answer.reset(); // Cancel
+    Window->MM_Font->trigger();
+    EXPECT_EQ(Window->RichEdit->font().pointSize(), 14);
+    SetFontAnswerer(previous);
+
+    InputAnswers = {QStringLiteral("/opt/browser/bin/run")};
+    Window->MM_WebBrowser->trigger();
+    EXPECT_EQ(Window->Support->BrowserPath, "/opt/browser/bin/run");
+    EXPECT_EQ(Inputs.back().Caption, QStringLiteral("ブラウザ指定"));
+
+    // Title, font name and size, and browser come back; the bold style does not.
+    Close();
+    Open();
+    EXPECT_EQ(Window->windowTitle(), prefix + "abc");
+    EXPECT_EQ(Window->Support->GetFontName(), "IPAPGothic");
+    EXPECT_EQ(Window->Support->GetFontSize(), 14);
+    EXPECT_FALSE(Window->RichEdit->font().bold());
+    EXPECT_EQ(Window->Support->BrowserPath, "/opt/browser/bin/run");
+}
+
+TEST_F(TMainMenus, PrefixAndSuffixItemsOfBothMenusAskAndInsert)
+{
+    struct TCase
+    {
+        const char* Item;
+        std::optional<QString> Answer;
+        const char* Caption;
+        std::string Text;
+    };
+    const TCase cases[] = {
+        {"PM_InsertStr_Left", QStringLiteral("> "), "行頭に文字を追加", "> a\r\n> b\r\nc"},
+        {"MM_InsertStr_Left", QStringLiteral("> "), "行頭に文字を追加", "> a\r\n> b\r\nc"},
+        {"MM_InsertStr_Right", QStringLiteral(";"), "行末に文字を追加", "a;\r\nb;\r\nc"},
+        {"PM_InsertStr_Right", std::nullopt, "行末に文字を追加", "a\r\nb\r\nc"},
+    };
+    Open();
+    ToggleMode();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Item);
+        Window->Support->SetText("a\r\nb\r\nc");
+        Window->Support->SetSelection(0, 6); // "a", "b" and their breaks
+        InputAnswers = {c.Answer};
+        Item(c.Item)->trigger();
+        EXPECT_EQ(EditorText(), c.Text);
+        EXPECT_EQ(Inputs.back().Caption, QString::fromUtf8(c.Caption));
+        EXPECT_EQ(Inputs.back().Start, QString());
+    }
+    EXPECT_EQ(Inputs.back().Prompt, QStringLiteral("行末に追加する文字を入力して下さい。"));
+}
+
+TEST_F(TMainMenus, CopyTwoCopiesTheLinesAfterTheFirst)
+{
+    struct TCase
+    {
+        const char* Name;
+        std::string Text;
+        bool Wrap;
+        QString Clipboard;
+    };
+    const TCase cases[] = {
+        {"three lines", "a\r\nb\r\nc", false, QStringLiteral("b\r\nc\r\n")},
+        {"one line leaves the clipboard", "a", false, QStringLiteral("before")},
+        // The count is of displayed lines, the split of text lines.
+        {"one long wrapped line", std::string(400, 'w'), true, QString()},
+    };
+    Open();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        if (Window->WrapOn != c.Wrap)
+            ClickTool(Window->StaticText_Orikaesi);
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        Window->Support->SetText(c.Text);
+        ClickTool(Window->StaticText_Copy2);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), c.Clipboard);
+        EXPECT_EQ(EditorText(), c.Text);
+    }
+}
+
+TEST_F(TMainMenus, AppendPasteAndClearActOnlyInWriteMode)
+{
+    OpenWithMemo("abc");
+    QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+    ClickTool(Window->StaticText_Paste_Add);
+    ClickTool(Window->StaticText_Clear);
+    EXPECT_EQ(EditorText(), "abc\r\n") << "view mode";
+
+    ToggleMode();
+    Window->Support->SetText("abc");
+    ClickTool(Window->StaticText_Paste_Add);
+    EXPECT_EQ(EditorText(), "abc\r\nx\r\n");
+
+    // Clear leaves the slot alone until the next commit: the cache restore brings it back.
+    ClickTool(Window->StaticText_Clear);
+    EXPECT_EQ(EditorText(), "");
+    Window->MM_Load_C->trigger();
+    EXPECT_EQ(EditorText(), "abc\r\n");
+    EXPECT_TRUE(Window->WriteMode);
+
+    ClickTool(Window->StaticText_Clear);
+    ClickSlot(1);
+    EXPECT_EQ(Page(0).Memos[0], "");
+    EXPECT_EQ(Caption(0), "");
+}
+
+TEST_F(TMainMenus, ViewerGetsAFreshCopyEachTime)
+{
+    TF_View view;
+    F_View = &view;
+    OpenWithMemo("one,two");
+    Window->PM_ViewForm->trigger();
+    EXPECT_TRUE(view.isVisible());
+    EXPECT_FALSE(view.isModal());
+    EXPECT_EQ(view.windowTitle(), QStringLiteral("このウィンドウのメモは回覧用で編集しても保存されません。"));
+    EXPECT_EQ(view.Support->GetText(), "one\r\ntwo\r\n");
+
+    view.Support->SetText("scribble");
+    ToggleMode();
+    Window->Support->SetText("three");
+    Window->PM_ViewForm->trigger();
+    EXPECT_EQ(view.Support->GetText(), "three\r\n");
+    EXPECT_EQ(EditorText(), "three");
+    EXPECT_EQ(Page(0).Memos[0], "one\r\ntwo\r\n");
+    F_View = nullptr;
+}
+
+TEST_F(TMainMenus, HelpItemsOpenTheGuideAndTheModalAboutBox)
+{
+    TOpenedUrls urls;
+    Open();
+    Window->MM_Help_Web->trigger();
+    EXPECT_EQ(urls.Opened, QStringList({QString::fromStdString(SupportPageUrl())}));
+
+    TF_About about(Window.get());
+    F_About = &about;
+    QWidget* modal = nullptr;
+    QTimer::singleShot(0, &about, [&] {
+        modal = QApplication::activeModalWidget();
+        about.Button1Click();
+    });
+    Window->MM_About->trigger();
+    EXPECT_EQ(modal, &about);
+    EXPECT_FALSE(about.isVisible());
+    F_About = nullptr;
+}
+
+TEST_F(TMainMenus, ToolProgramsTakeTheFirstThatStarts)
+{
+    QTemporaryDir bin;
+    auto makeProgram = [&](const char* name, bool executable) {
+        const QString path = bin.filePath(QString::fromLatin1(name));
+        WriteBytes(path, "#!/bin/sh\n");
+        QFile::setPermissions(path, executable ? QFile::ReadOwner | QFile::ExeOwner : QFile::ReadOwner);
+        return path;
+    };
+    makeProgram("xterm", true);
+    makeProgram("konsole", true);
+    makeProgram("x-terminal-emulator", false); // not executable: not a program
+    QStringList tried;
+    auto failFirst = [&](const QString& path) {
+        tried.push_back(QFileInfo(path).fileName());
+        return tried.size() > 1;
+    };
+    const QString started = StartFirstProgram(TerminalPrograms(), failFirst, {bin.path()});
+    EXPECT_EQ(tried, QStringList({"konsole", "xterm"}));
+    EXPECT_EQ(started, bin.filePath("xterm"));
+
+    makeProgram("x-terminal-emulator", true);
+    tried.clear();
+    StartFirstProgram(TerminalPrograms(), failFirst, {bin.path()});
+    EXPECT_EQ(tried.value(0), QStringLiteral("x-terminal-emulator"));
+
+    EXPECT_TRUE(StartFirstProgram(CalculatorPrograms(), failFirst, {bin.path()}).isEmpty());
+
+    // With nothing on PATH the items show nothing at all.
+    QTemporaryDir empty;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(empty.path()));
+    Open();
+    Window->MM_Calc->trigger();
+    Window->MM_Cmd->trigger();
+    qputenv("PATH", path);
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(TMainMenus, ExitClosesTheWindowAndTheShutdownSaves)
+{
+    Open();
+    bool closed = false;
+    QObject::connect(Window.get(), &TF_Main::Closed, [&] { closed = true; });
+    ToggleMode();
+    QTest::keyClicks(Window->RichEdit, "kept");
+    Window->MM_Exit->trigger();
+    EXPECT_TRUE(closed);
+    Close();
+    EXPECT_NE(ReadBytes(PathOf("TabData_00.ini")).find("Memo=kept"), std::string::npos);
+}
+
+} // namespace
+
+#include "test_main_menus.moc"

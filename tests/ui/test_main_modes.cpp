@@ -1,0 +1,157 @@
+// The two modes as the user sees them, the tool texts' pressed look, the wrap
+// toggle and the copy-paste assist.
+#include "ColorNumber.h"
+#include "MainWindowFixture.h"
+
+#include <QCheckBox>
+#include <QScrollBar>
+
+namespace {
+
+using TMainModes = TMainWindowTest;
+
+struct TModeLook
+{
+    bool ReadOnly;
+    int EditorBackground;
+    const char* Caption;
+    int CaptionBackground;
+    QColor CaptionColor;
+    bool CopyPasteEnabled;
+    bool UrlEnabled;
+};
+
+const TModeLook ViewLook = {true, 14351100, "回覧ﾓｰﾄﾞ", 8454143, QColor(255, 0, 0), true, false};
+const TModeLook WriteLook = {false, 0xFFFFFF, "書き込み", 16777153, QColor(0, 0, 255), false, true};
+
+void ExpectLook(TF_Main& window, const TModeLook& look)
+{
+    EXPECT_EQ(window.RichEdit->isReadOnly(), look.ReadOnly);
+    EXPECT_EQ(window.RichEdit->palette().color(QPalette::Base), ColorFromNumber(look.EditorBackground));
+    EXPECT_EQ(window.StaticText_Edit_Enable->text(), QString::fromUtf8(look.Caption));
+    EXPECT_EQ(BackgroundOf(window.StaticText_Edit_Enable), ColorFromNumber(look.CaptionBackground));
+    EXPECT_EQ(TextColorOf(window.StaticText_Edit_Enable), look.CaptionColor);
+    EXPECT_TRUE(window.StaticText_Edit_Enable->font().bold());
+    EXPECT_EQ(window.SpeedButton_CopyPaste->isEnabled(), look.CopyPasteEnabled);
+    EXPECT_FALSE(window.SpeedButton_CopyPaste->isChecked() && !look.CopyPasteEnabled);
+    EXPECT_EQ(window.SpeedButton_GetUrl->isEnabled(), look.UrlEnabled);
+    EXPECT_FALSE(window.SpeedButton_GetUrl->isChecked() && !look.UrlEnabled);
+}
+
+TEST_F(TMainModes, EveryWayInAndOutOfWriteModeShowsTheModeTable)
+{
+    Open();
+    {
+        SCOPED_TRACE("start");
+        ExpectLook(*Window, ViewLook);
+    }
+    Window->SpeedButton_CopyPaste->click(); // down in view mode
+    ASSERT_TRUE(Window->SpeedButton_CopyPaste->isChecked());
+
+    struct TStep
+    {
+        const char* Name;
+        std::function<void()> Act;
+        const TModeLook& Look;
+    };
+    const TStep steps[] = {
+        {"release on the mode text", [this] { ToggleMode(); }, WriteLook},
+        {"right-button release toggles too",
+            [this] { ClickTool(Window->StaticText_Edit_Enable, Qt::RightButton); }, ViewLook},
+        {"menu item", [this] { Window->MM_WriteModeClick(Window->MM_WriteMode); }, WriteLook},
+        {"memo button", [this] { ClickSlot(2); }, ViewLook},
+        {"again", [this] { ToggleMode(); }, WriteLook},
+        {"tab", [this] { ClickTab(1); }, ViewLook},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.Name);
+        step.Act();
+        ExpectLook(*Window, step.Look);
+        EXPECT_EQ(Window->WriteMode, !step.Look.ReadOnly);
+    }
+    // Write mode put the copy-paste toggle up; view mode enables it but leaves it up.
+    EXPECT_FALSE(Window->SpeedButton_CopyPaste->isChecked());
+}
+
+TEST_F(TMainModes, LeavingWriteModeClosesTheUrlDropAreaAndEmptiesUndo)
+{
+    Open();
+    ToggleMode();
+    Window->SpeedButton_GetUrl->click();
+    EXPECT_GT(Window->Panel_Url_Drag->height(), 0);
+    Type("abc");
+    ToggleMode();
+    EXPECT_FALSE(Window->SpeedButton_GetUrl->isChecked());
+    EXPECT_EQ(Window->Panel_Url_Drag->height(), 0);
+    EXPECT_FALSE(Window->RichEdit->document()->isUndoAvailable());
+}
+
+TEST_F(TMainModes, PressedToolTextTurnsGreyWithALoweredRimUntilReleased)
+{
+    Open();
+    for (int tag = 1; tag <= 15; ++tag)
+        ASSERT_NE(Window->FrameBevels[tag], nullptr);
+    TToolText* undo = Window->StaticText_Undo;
+    QFrame* rim = Window->FrameBevels[undo->Tag];
+    EXPECT_EQ(undo->Tag, 3);
+    EXPECT_EQ(rim->geometry(), undo->geometry().adjusted(-1, -1, 1, 1));
+    EXPECT_EQ(rim->frameShadow(), QFrame::Raised);
+
+    ToggleMode();
+    Type("x");
+    QTest::mousePress(undo, Qt::LeftButton);
+    EXPECT_EQ(BackgroundOf(undo), ColorFromNumber(15724527));
+    EXPECT_EQ(rim->frameShadow(), QFrame::Sunken);
+    QTest::mouseRelease(undo, Qt::LeftButton);
+    EXPECT_EQ(BackgroundOf(undo), ColorFromNumber(13553407));
+    EXPECT_EQ(rim->frameShadow(), QFrame::Raised);
+}
+
+TEST_F(TMainModes, WrapToggleKeepsTheTopLineAndSwitchesTheCaptionLook)
+{
+    Open();
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+        text += "line " + std::to_string(i) + " " + std::string(120, 'w') + "\r\n";
+    Window->Support->SetText(text);
+    const int line50 = static_cast<int>(text.find("line 50 "));
+    Window->Support->SetTopPos(line50);
+    ASSERT_EQ(Window->Support->GetTopPos(), line50);
+
+    ClickTool(Window->StaticText_Orikaesi);
+    EXPECT_TRUE(Window->WrapOn);
+    EXPECT_EQ(Window->Support->GetTopPos(), line50);
+    QFont font = Window->StaticText_Orikaesi->font();
+    EXPECT_TRUE(font.bold());
+    EXPECT_FALSE(font.strikeOut());
+    EXPECT_EQ(TextColorOf(Window->StaticText_Orikaesi), QColor(0, 0, 255));
+
+    ClickTool(Window->StaticText_Orikaesi);
+    EXPECT_FALSE(Window->WrapOn);
+    EXPECT_EQ(Window->Support->GetTopPos(), line50);
+    font = Window->StaticText_Orikaesi->font();
+    EXPECT_FALSE(font.bold());
+    EXPECT_TRUE(font.strikeOut());
+    EXPECT_EQ(TextColorOf(Window->StaticText_Orikaesi), QColor(255, 0, 0));
+    EXPECT_EQ(BackgroundOf(Window->StaticText_Orikaesi), ColorFromNumber(14927558));
+}
+
+TEST_F(TMainModes, CopyPasteAssistCopiesTheWordUnderAClickInViewMode)
+{
+    WriteBytes(PathOf("TabData_00.ini"), "[Button0]\r\nMemo=\"alpha beta gamma\"\r\n");
+    Open();
+    Window->SpeedButton_CopyPaste->click();
+    EXPECT_EQ(Window->StatusText(2), QString()); // the click empties the size panel
+
+    TMemoEdit* editor = Window->RichEdit;
+    QTextCursor cursor(editor->document());
+    cursor.setPosition(8); // inside "beta"
+    const QPoint inBeta = editor->cursorRect(cursor).center();
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, inBeta);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("beta"));
+    EXPECT_EQ(Window->StatusText(3), QStringLiteral(" Copy: beta"));
+    // The release in the editor refreshed the caret status.
+    EXPECT_FALSE(Window->StatusText(2).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,101 @@
+// One Rivuka per data folder, and where the data folder is.
+#include "DataFolder.h"
+#include "SingleInstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+using TResult = TSingleInstance::TResult;
+
+TEST(SingleInstance, SecondStartOnTheSameFolderCallsTheFirstForward)
+{
+    QTemporaryDir folder;
+    TSingleInstance first(folder.path());
+    ASSERT_EQ(first.Acquire(), TResult::Owner);
+    QSignalSpy activations(&first, &TSingleInstance::ActivationRequested);
+
+    TSingleInstance second(folder.path());
+    EXPECT_EQ(second.Acquire(), TResult::OtherRunning);
+    EXPECT_TRUE(activations.count() == 1 || activations.wait(5000));
+
+    // Another folder has an owner of its own.
+    QTemporaryDir other;
+    TSingleInstance third(other.path());
+    EXPECT_EQ(third.Acquire(), TResult::Owner);
+}
+
+TEST(SingleInstance, LockOfACrashedRunIsTakenOver)
+{
+    QTemporaryDir folder;
+    const QString lockPath = QDir(folder.path()).filePath(TSingleInstance::LockFileName());
+    // A child takes the lock and dies without releasing it.
+    const pid_t child = fork();
+    if (child == 0) {
+        QLockFile lock(lockPath);
+        _exit(lock.tryLock(0) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(QFile::exists(lockPath));
+
+    TSingleInstance instance(folder.path());
+    EXPECT_EQ(instance.Acquire(), TResult::Owner);
+}
+
+TEST(SingleInstance, FolderThatIsAFileCannotBeOwned)
+{
+    QTemporaryDir folder;
+    const QString notAFolder = folder.filePath("plain");
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    TSingleInstance instance(notAFolder);
+    EXPECT_EQ(instance.Acquire(), TResult::Failed);
+}
+
+TEST(DataFolder, EnvironmentThenFilledProgramFolderThenUserFolder)
+{
+    QTemporaryDir exe;
+    const QString user = QStringLiteral("/home/someone/.local/share/Rivuka");
+    struct TCase
+    {
+        const char* Name;
+        const char* Environment; // null: unset
+        const char* FileInExeFolder;
+        QString Expected;
+    };
+    const TCase cases[] = {
+        {"environment wins", "/data/memos/", "Rivuka.ini", QStringLiteral("/data/memos")},
+        {"settings file in the program folder", nullptr, "Rivuka.ini", exe.path()},
+        {"a page data file in the program folder", nullptr, "TabData_07.ini", exe.path()},
+        {"other files do not count", nullptr, "TabData_7.ini", user},
+        {"empty program folder", nullptr, nullptr, user},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const QString& name : QDir(exe.path()).entryList(QDir::Files))
+            QFile::remove(exe.filePath(name));
+        if (c.FileInExeFolder) {
+            QFile file(exe.filePath(QString::fromLatin1(c.FileInExeFolder)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        if (c.Environment)
+            qputenv("RIVUKA_DATA_DIR", c.Environment);
+        else
+            qunsetenv("RIVUKA_DATA_DIR");
+        EXPECT_EQ(ChooseDataFolder(exe.path(), user), c.Expected);
+    }
+    qunsetenv("RIVUKA_DATA_DIR");
+}
+
+} // namespace

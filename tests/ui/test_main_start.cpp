@@ -1,0 +1,122 @@
+// Start-up and shutdown: the first run, the settings file applied and written
+// back, an unreadable page data file, and the program ended by SIGTERM.
+#include "MainWindowFixture.h"
+#include "Program.h"
+#include "ProgramWindows.h"
+#include "TF_View.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QTimer>
+#include <csignal>
+
+namespace {
+
+using TMainStart = TMainWindowTest;
+
+TEST_F(TMainStart, FirstRunInAnEmptyFolderWritesOnlyTheSettingsFile)
+{
+    Open();
+    EXPECT_EQ(Window->pos(), QPoint(200, 200)); // the outer frame's corner
+    EXPECT_EQ(Window->size(), QSize(660, 445));
+    EXPECT_EQ(Window->windowTitle(), QStringLiteral("Rivuka　-　"));
+    EXPECT_EQ(Window->TabControl1->currentIndex(), 0);
+    EXPECT_EQ(CheckedSlot(), 0);
+    EXPECT_FALSE(Window->WriteMode);
+    EXPECT_TRUE(Window->RichEdit->isReadOnly());
+    EXPECT_TRUE(Window->CheckBox_Uetume->isChecked());
+    EXPECT_TRUE(Window->MM_ButtonTitle_Left->isChecked());
+    EXPECT_EQ(Window->Support->GetFontName(), Sj("ＭＳ ゴシック"));
+    EXPECT_EQ(Window->Support->GetFontSize(), 9);
+    // The stored name stays; the IPA font draws it.
+    EXPECT_EQ(QFontInfo(Window->RichEdit->font()).family(), QStringLiteral("IPAGothic"));
+    EXPECT_EQ(QFontInfo(Window->StaticText_Tab->font()).family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(Window->StatusText(1), QStringLiteral("1 桁 , 1 行"));
+    EXPECT_EQ(Window->StatusText(2), QStringLiteral("0.0 k"));
+
+    // A second show (after the window was hidden) changes nothing.
+    Window->hide();
+    Window->Support->SetText("still here");
+    Window->show();
+    EXPECT_EQ(EditorText(), "still here");
+
+    Window->Support->SetText("");
+    Close();
+    EXPECT_EQ(FolderEntries(), QStringList({"Rivuka.ini"}));
+    EXPECT_EQ(ReadBytes(PathOf("Rivuka.ini")), FixtureBytes("first_run_Rivuka.ini"));
+}
+
+TEST_F(TMainStart, SettingsAreAppliedAndWrittenBackInPlace)
+{
+    const std::string crlf = "\r\n";
+    WriteBytes(PathOf("Rivuka.ini"),
+        "[Form]\r\nLeft=0x20\r\nTop=$20\r\nHight=300\r\nWidth=700\r\nTitle= abc\r\n"
+        "[Edit]\r\nTabIndex=12\r\nTopTrim=0\r\nTitleAlign_Left=0\r\n"
+        "[Font]\r\nSize=12\r\nName=DejaVu Sans Mono\r\n"
+        "[Option]\r\nWebBrowser=/usr/bin/firefox\r\n"
+        "[Extra]\r\nkey=value\r\n");
+    WriteBytes(PathOf("TabData_00.ini"), "[Button0]\r\nMemo=ab\r\n");
+    TF_View view;
+    F_View = &view;
+    Open();
+    F_View = nullptr;
+
+    EXPECT_EQ(Window->pos(), QPoint(32, 32));
+    EXPECT_EQ(Window->size(), QSize(700, 445)); // the minimum height raises 300
+    EXPECT_EQ(Window->windowTitle(), QStringLiteral("Rivuka　-　 abc"));
+    EXPECT_EQ(Window->PageSet->GetTabIndex(), 0); // 12 is no page
+    EXPECT_EQ(Window->TabControl1->currentIndex(), 0);
+    EXPECT_FALSE(Window->CheckBox_Uetume->isChecked());
+    EXPECT_FALSE(Window->MM_ButtonTitle_Left->isChecked());
+    EXPECT_EQ(Caption(0), "ab"); // centred captions carry no padding
+    EXPECT_EQ(Window->Support->GetFontSize(), 12);
+    EXPECT_EQ(Window->Support->GetFontName(), "DejaVu Sans Mono");
+    EXPECT_EQ(Window->Support->BrowserPath, "/usr/bin/firefox");
+    EXPECT_EQ(view.Support->BrowserPath, "/usr/bin/firefox");
+
+    Close();
+    EXPECT_EQ(ReadBytes(PathOf("Rivuka.ini")),
+        "[Form]\r\nLeft=32\r\nTop=32\r\nHight=445\r\nWidth=700\r\nTitle= abc\r\n\r\n"
+        "[Edit]\r\nTabIndex=0\r\nTopTrim=0\r\nTitleAlign_Left=0\r\n\r\n"
+        "[Font]\r\nSize=12\r\nName=DejaVu Sans Mono\r\n\r\n"
+        "[Option]\r\nWebBrowser=/usr/bin/firefox\r\n\r\n"
+        "[Extra]\r\nkey=value\r\n\r\n");
+}
+
+TEST_F(TMainStart, UnreadablePageFileEndsTheProgramWithoutWritingAnything)
+{
+    // A folder in the place of a page data file cannot be read, also by root.
+    ASSERT_TRUE(QDir(Folder.path()).mkdir("TabData_03.ini"));
+    EXPECT_THROW(TF_Main window(FolderBytes()), std::exception);
+
+    qputenv("RIVUKA_DATA_DIR", QFile::encodeName(Folder.path()));
+    const int code = RunRivuka(*qApp);
+    qunsetenv("RIVUKA_DATA_DIR");
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_TRUE(Errors[0].contains(QStringLiteral("TabData_03.ini"))) << Errors[0].toStdString();
+    EXPECT_TRUE(Errors[0].contains(QStringLiteral("開けません")));
+    EXPECT_EQ(FolderEntries(), QStringList({"TabData_03.ini"}));
+    EXPECT_EQ(F_Main, nullptr);
+}
+
+TEST_F(TMainStart, SigtermRunsTheNormalShutdown)
+{
+    qputenv("RIVUKA_DATA_DIR", QFile::encodeName(Folder.path()));
+    QTimer::singleShot(0, [] {
+        F_Main->ToggleWriteMode();
+        F_Main->Support->SetText("typed before the signal");
+        std::raise(SIGTERM);
+    });
+    const int code = RunRivuka(*qApp);
+    qunsetenv("RIVUKA_DATA_DIR");
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_EQ(FolderEntries(), QStringList({"Rivuka.ini", "TabData_00.ini"})); // the lock is gone
+    EXPECT_NE(
+        ReadBytes(PathOf("TabData_00.ini")).find("Memo=\"typed before the signal\"\r\n"), std::string::npos);
+    EXPECT_EQ(F_Main, nullptr);
+}
+
+} // namespace

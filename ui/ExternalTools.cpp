@@ -1,0 +1,50 @@
+#include "ExternalTools.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+
+const QStringList& CalculatorPrograms()
+{
+    static const QStringList programs {
+        QStringLiteral("gnome-calculator"),
+        QStringLiteral("kcalc"),
+        QStringLiteral("mate-calc"),
+        QStringLiteral("galculator"),
+        QStringLiteral("qalculate-gtk"),
+        QStringLiteral("xcalc"),
+    };
+    return programs;
+}
+
+const QStringList& TerminalPrograms()
+{
+    static const QStringList programs {
+        QStringLiteral("x-terminal-emulator"),
+        QStringLiteral("gnome-terminal"),
+        QStringLiteral("konsole"),
+        QStringLiteral("xfce4-terminal"),
+        QStringLiteral("mate-terminal"),
+        QStringLiteral("lxterminal"),
+        QStringLiteral("qterminal"),
+        QStringLiteral("xterm"),
+    };
+    return programs;
+}
+
+bool StartDetached(const QString& path)
+{
+    return QProcess::startDetached(path, {}, QDir::homePath());
+}
+
+QString StartFirstProgram(
+    const QStringList& programs, const ProgramStarter& start, const QStringList& folders)
+{
+    // One that is found but fails to start gives way to the next.
+    for (const QString& program : programs) {
+        const QString path = QStandardPaths::findExecutable(program, folders);
+        if (!path.isEmpty() && start(path))
+            return path;
+    }
+    return {};
+}

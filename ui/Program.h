@@ -1,0 +1,9 @@
+// The program: the data folder, one owner per folder, the three windows, the
+// event loop and the normal shutdown (also on SIGTERM, SIGINT, SIGHUP and at
+// the end of the desktop session).
+#pragma once
+
+class QApplication;
+
+// Runs Rivuka in app; the exit code of the program.
+int RunRivuka(QApplication& app);

@@ -1,0 +1,191 @@
+#include "TF_About.h"
+
+#include "AppIcon.h"
+#include "BuildInfo.h"
+#include "SupportPage.h"
+
+#include <QDesktopServices>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStringList>
+#include <QUrl>
+#include <curl/curl.h>
+#include <gnu/libc-version.h>
+
+namespace {
+
+const char* const UiFontName = "ＭＳ Ｐゴシック";
+const char* const FixedFontName = "ＭＳ ゴシック";
+const int NinePointPixels = 12; // 9 points at 96 dots per inch
+
+QFont PixelFont(const char* family, int pixels)
+{
+    QFont font {QString::fromUtf8(family)};
+    font.setPixelSize(pixels);
+    return font;
+}
+
+// The thanks go to the libraries that do the text conversion and the downloads,
+// with the versions this program runs on.
+QString CreditText()
+{
+    const QStringList lines {
+        QString(),
+        QStringLiteral("使用ライブラリ 感謝！"),
+        QString(),
+        QStringLiteral("glibc iconv %1  文字コード変換  GNU C Library の開発者の皆様")
+            .arg(QString::fromLatin1(gnu_get_libc_version())),
+        QString(),
+        QStringLiteral("libcurl %1  ダウンロード  Daniel Stenberg 氏と curl の開発者の皆様")
+            .arg(QString::fromLatin1(curl_version_info(CURLVERSION_NOW)->version)),
+        QString(),
+        QString(),
+        QStringLiteral(" "),
+    };
+    return lines.join('\n');
+}
+
+} // namespace
+
+TF_About::TF_About(QWidget* parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowCloseButtonHint)
+{
+    setObjectName("F_About");
+    setWindowTitle(QStringLiteral("バージョン情報"));
+    setModal(true);
+    setFixedSize(399, 300);
+    setFont(PixelFont(UiFontName, NinePointPixels));
+
+    Image1 = new QLabel(this);
+    Image1->setObjectName("Image1");
+    Image1->setGeometry(32, 28, 48, 48);
+    Image1->setPixmap(RivukaIconPixmap(48, devicePixelRatioF()));
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName("Bevel1");
+    Bevel1->setGeometry(28, 24, 55, 55);
+    Bevel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Image1->raise(); // the frame only draws its rim, but keep the picture on top
+
+    Label_Name = new QLabel(this);
+    Label_Name->setObjectName("Label_Name");
+    Label_Name->move(108, 32);
+    QFont nameFont = PixelFont(UiFontName, 19);
+    nameFont.setBold(true);
+    Label_Name->setFont(nameFont);
+
+    Label_Copyright = new QLabel(this);
+    Label_Copyright->setObjectName("Label_Copyright");
+    Label_Copyright->move(12, 276);
+    QFont copyrightFont = font();
+    copyrightFont.setUnderline(true);
+    Label_Copyright->setFont(copyrightFont);
+
+    Button1 = new QPushButton(QStringLiteral("閉じる"), this);
+    Button1->setObjectName("Button1");
+    Button1->setGeometry(300, 264, 75, 25);
+    connect(Button1, &QPushButton::clicked, this, &TF_About::Button1Click);
+
+    Edit_Site = new QLineEdit(this);
+    Edit_Site->setObjectName("Edit_Site");
+    Edit_Site->setGeometry(108, 64, 189, 18);
+    Edit_Site->setReadOnly(true);
+    Edit_Site->setFrame(false);
+    QFont siteFont = PixelFont(FixedFontName, NinePointPixels);
+    siteFont.setUnderline(true);
+    Edit_Site->setFont(siteFont);
+    QPalette sitePalette = Edit_Site->palette();
+    sitePalette.setColor(QPalette::Base, palette().color(QPalette::Button));
+    sitePalette.setColor(QPalette::Text, Qt::blue);
+    Edit_Site->setPalette(sitePalette);
+    Edit_Site->setCursor(Qt::PointingHandCursor);
+    Edit_Site->installEventFilter(this);
+
+    Label_Ver = new QLabel(this);
+    Label_Ver->setObjectName("Label_Ver");
+    Label_Ver->move(208, 38);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName("Memo1");
+    Memo1->setGeometry(16, 108, 369, 129);
+    Memo1->setReadOnly(true);
+    Memo1->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Memo1->setFont(PixelFont(FixedFontName, NinePointPixels));
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Text colour set with the background, so a dark theme never puts light text on it.
+    QPalette memoPalette = Memo1->palette();
+    memoPalette.setColor(QPalette::Base, QColor(231, 231, 231));
+    memoPalette.setColor(QPalette::Text, Qt::black);
+    Memo1->setPalette(memoPalette);
+    Memo1->setPlainText(CreditText());
+
+    setTabOrder(Button1, Edit_Site);
+    setTabOrder(Edit_Site, Memo1);
+
+    FormCreate();
+}
+
+void TF_About::FormCreate()
+{
+    Label_Ver->setText(QStringLiteral("Ver.") + RIVUKA_VERSION);
+    Label_Ver->adjustSize();
+    Edit_Site->setText(QString::fromStdString(SupportPageUrl()));
+    Edit_Site->setCursorPosition(0);
+    Label_Copyright->setText(QStringLiteral("Copyright (C) 2026 the Rivuka authors"));
+    Label_Copyright->adjustSize();
+    Label_Name->setText(QStringLiteral("Rivuka"));
+    Label_Name->adjustSize();
+}
+
+void TF_About::SetUrlOpener(UrlOpener opener)
+{
+    OpenUrl = std::move(opener);
+}
+
+void TF_About::Edit_SiteClick()
+{
+    const std::string url = SupportPageUrl();
+    if (OpenUrl) {
+        OpenUrl(url);
+    } else {
+        QDesktopServices::openUrl(QUrl::fromEncoded(QByteArray::fromStdString(url)));
+    }
+}
+
+void TF_About::Button1Click()
+{
+    accept();
+}
+
+bool TF_About::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Edit_Site && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
+        && Edit_Site->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+        Edit_SiteClick();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TF_About::showEvent(QShowEvent* event)
+{
+    CentreOnScreen();
+    QDialog::showEvent(event);
+}
+
+void TF_About::CentreOnScreen()
+{
+    if (QScreen* target = screen()) {
+        // move() places the frame, so centre the frame, title bar included
+        const QSize frame = frameGeometry().size();
+        move(target->availableGeometry().center() - QPoint(frame.width() / 2, frame.height() / 2));
+    }
+}

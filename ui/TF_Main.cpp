@@ -1,0 +1,191 @@
+#include "TF_Main.h"
+
+#include "CommandGuard.h"
+#include "FileNameEx.h"
+#include "FontSubstitutes.h"
+#include "MainSettings.h"
+#include "MemoEdit.h"
+#include "ProgramWindows.h"
+#include "SjisBridge.h"
+#include "TF_View.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QShowEvent>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+// "Rivuka　-　": full-width spaces (0x81 0x40) on both sides of the hyphen.
+const std::string CaptionPrefix = "Rivuka\x81\x40-\x81\x40";
+} // namespace
+
+TF_Main::TF_Main(const std::string& dataFolder, QWidget* parent)
+    : QMainWindow(parent)
+    , DataFolderPath(dataFolder)
+{
+    InstallFontSubstitutes();
+    CreateControls();
+    CreateMenus();
+    FormCreate(this);
+}
+
+TF_Main::~TF_Main()
+{
+    FormDestroy(this);
+}
+
+void TF_Main::FormCreate(QObject*)
+{
+    PageSet = std::make_unique<TTabMemo>(DataFolderPath);
+    Support = std::make_unique<TEditSupport>();
+    Support->Editor = RichEdit;
+    Support->OwnerForm = this;
+    FrameBevelCount = 0;
+    CreateFrameBevels();
+    for (int i = 0; i < 17; ++i) {
+        Buttons[i] = findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(i + 1));
+        Buttons[i]->setProperty("Tag", i);
+    }
+    SpeedButton_GetUrl->setChecked(false);
+    SpeedButton_GetUrlClick(SpeedButton_GetUrl);
+    FirstShow = true;
+    TempMemo.clear();
+    TempTopPos = 0;
+}
+
+void TF_Main::FormShow(QObject*)
+{
+    if (!FirstShow)
+        return;
+    // Unreadable settings leave the defaults; the memos are shown all the same.
+    RunGuarded(this, [this] {
+        LoadSettings();
+        LoadHeldMemo();
+    });
+    if (F_View)
+        F_View->TakeBrowserPath(Support->BrowserPath);
+    setWindowTitle(SjisToQString(CaptionPrefix + SoftTitle));
+    ShowTabTitles();
+    TabControl1->setCurrentIndex(PageSet->GetTabIndex());
+    ShowButtonCaptions();
+    TButtonsMemo& page = PageSet->Current();
+    Support->SetText(page.GetCurrentMemo());
+    Support->SetTopPos(page.GetCurrentTopPos());
+    Buttons[CurrentSlot()]->setChecked(true);
+    FirstShow = false;
+    ShowCaretStatus();
+}
+
+void TF_Main::FormDestroy(QObject*)
+{
+    // A window that was never shown never showed a memo: committing its empty
+    // editor would wipe the selected memo, and its settings were never read.
+    if (FirstShow || !PageSet)
+        return;
+    // The first step that fails ends the shutdown after its message.
+    RunGuarded(this, [this] { CommitAndWriteFiles(); });
+}
+
+void TF_Main::CommitAndWriteFiles()
+{
+    CommitCurrentMemo();
+    PageSet->SaveAll();
+    SaveSettings();
+    SaveHeldMemo();
+}
+
+std::string TF_Main::SettingsPath() const
+{
+    TFileNameEx name;
+    name.SetFolder(DataFolderPath);
+    name.SetFileName("Rivuka.ini");
+    return name.FullPath();
+}
+
+bool TF_Main::WindowPlaceKnown()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void TF_Main::LoadSettings()
+{
+    const TMainSettings s = TMainSettings::Read(SettingsPath());
+    StoredLeft = s.Left;
+    StoredTop = s.Top;
+    if (WindowPlaceKnown())
+        move(s.Left, s.Top);
+    // The minimum size raises smaller values.
+    resize(s.Width, s.Hight);
+    SoftTitle = s.Title;
+    PageSet->SetTabIndex(s.TabIndex);
+    CheckBox_Uetume->setChecked(s.TopTrim);
+    MM_ButtonTitle_Left->setChecked(s.TitleAlignLeft);
+    PageSet->SetTitleAlignLeft(MM_ButtonTitle_Left->isChecked());
+    Support->SetFontSize(s.FontSize);
+    Support->SetFontName(s.FontName);
+    Support->Refresh();
+    Support->BrowserPath = s.WebBrowser;
+}
+
+void TF_Main::SaveSettings()
+{
+    TMainSettings s;
+    s.Left = WindowPlaceKnown() ? x() : StoredLeft;
+    s.Top = WindowPlaceKnown() ? y() : StoredTop;
+    s.Hight = height();
+    s.Width = width();
+    s.Title = SoftTitle;
+    s.TabIndex = PageSet->GetTabIndex();
+    s.TopTrim = CheckBox_Uetume->isChecked();
+    s.TitleAlignLeft = MM_ButtonTitle_Left->isChecked();
+    s.FontSize = Support->GetFontSize();
+    s.FontName = Support->GetFontName();
+    s.WebBrowser = Support->BrowserPath;
+    s.Write(SettingsPath());
+}
+
+void TF_Main::SaveForSessionEnd()
+{
+    if (FirstShow || !PageSet)
+        return;
+    RunGuarded(this, [this] { CommitAndWriteFiles(); });
+}
+
+void TF_Main::BringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TF_Main::SetStatusText(int panel, const QString& text)
+{
+    if (panel >= 0 && panel < static_cast<int>(StatusPanels.size()))
+        StatusPanels[panel]->setText(text);
+}
+
+QString TF_Main::StatusText(int panel) const
+{
+    if (panel >= 0 && panel < static_cast<int>(StatusPanels.size()))
+        return StatusPanels[panel]->text();
+    return {};
+}
+
+void TF_Main::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    RunGuarded(this, [this] { FormShow(this); });
+}
+
+void TF_Main::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit Closed();
+}

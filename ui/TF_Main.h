@@ -1,0 +1,397 @@
+// TF_Main: the main window. One instance, F_Main, made by the program entry.
+//
+// Ownership: the window owns PageSet (the ten pages) and Support (the editing
+// operations bound to RichEdit); every control is a Qt child of the window.
+// The controls are public and carry their names as objectName, as the menu-state
+// refresh finds menu items by name and tests find controls with findChild.
+//
+// Memo text is code page 932 bytes in std::string everywhere; it becomes a
+// QString only where a control shows it (SjisToQString).
+//
+// Where each group is defined:
+//   TF_Main.cpp         creation, first show, destruction, settings, the window's
+//                       own events, status bar access, shutdown on session end
+//   TF_MainLayout.cpp   the controls: places, sizes, captions, hints, colours,
+//                       fonts, and the wiring of the tool texts and buttons
+//   TF_MainMemos.cpp    showing and committing memos, the two modes, slot and page
+//                       choice, tab title, save, reload, restores, caption alignment
+//   TF_MainTools.cpp    tool texts' pressed look, frame bevels, wrap toggle,
+//                       copy-paste assist, double-click link, editor events
+//   TF_MainMenus.cpp    both menus with their items, captions and shortcuts, and
+//                       the MM_, PM_ and StaticText_ command handlers that route to
+//                       Support or run a dialog
+//   TF_MainReorder.cpp  the arrows, the move toggle and the temporary memory
+//   TF_MainUrlDrop.cpp  the URL drop area
+//   TF_MainPending.cpp  stand-ins for the URL drop area until its file exists
+//
+// The constructor runs CreateControls, CreateMenus, then FormCreate. Every user
+// command runs inside RunGuarded (CommandGuard.h): CreateControls connects the
+// tool texts, buttons and toggles to their handlers, CreateMenus the menu items.
+#pragma once
+
+#include "EditSupport.h"
+#include "TabMemo.h"
+
+#include <QColor>
+#include <QMainWindow>
+#include <array>
+#include <memory>
+#include <string>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QFontDialog;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class QTabBar;
+class QToolButton;
+class TMemoEdit;
+class TToolText;
+
+class TF_Main : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // dataFolder: the folder of the page data files and Rivuka.ini (file-system
+    // bytes). Reads every page data file; throws RivukaError when one exists but
+    // cannot be read, and then nothing has been written.
+    explicit TF_Main(const std::string& dataFolder, QWidget* parent = nullptr);
+    // Runs the shutdown: commit, save of the modified pages, settings.
+    ~TF_Main() override;
+
+    // ---- own fields ----
+    std::array<QToolButton*, 17> Buttons {}; // memo slot i -> "SpeedButton" + (i + 1)
+    std::array<QFrame*, 19> FrameBevels {}; // index = tag of the tool text; 1 to 15 used
+    int FrameBevelCount = 0;
+    std::unique_ptr<TTabMemo> PageSet;
+    bool FirstShow = true;
+    std::string TempMemo; // the temporary memory; empty: nothing held
+    int TempTopPos = 0;
+    bool WriteMode = false;
+    std::string SoftTitle; // the user's text for the title bar
+    std::unique_ptr<TEditSupport> Support;
+
+    bool WrapOn = false; // never saved: every run starts without wrap
+    QColor PressedColor; // background of the tool text being pressed
+
+    std::string DataFolderPath;
+    // Window left and top as the settings file gave them; kept and written back
+    // unchanged where the display server does not tell window positions.
+    int StoredLeft = 200;
+    int StoredTop = 200;
+
+    // ---- controls ----
+    QFrame* Panel3 = nullptr; // top tool strip
+    QFrame* Panel2 = nullptr; // spacer
+    QTabBar* TabControl1 = nullptr;
+    QFrame* TabClient = nullptr; // the page area under the tabs: memo column and editor
+    QWidget* Pa_Buttons = nullptr;
+    QLabel* Label1 = nullptr; // "【タイトル選択】"
+    QFrame* Panel1 = nullptr; // editor area
+    QFrame* Panel4 = nullptr; // editor tool strip
+    TMemoEdit* RichEdit = nullptr;
+    QStatusBar* StatusBar1 = nullptr;
+    std::array<QLabel*, 4> StatusPanels {};
+
+    TToolText* StaticText_Tab = nullptr;
+    TToolText* StaticText_Save = nullptr;
+    TToolText* StaticText_Undo = nullptr;
+    TToolText* StaticText_Edit_Enable = nullptr;
+    TToolText* StaticText_Paste = nullptr;
+    TToolText* StaticText_Copy = nullptr;
+    TToolText* StaticText_AllSelect = nullptr;
+    TToolText* StaticText_Clear = nullptr;
+    TToolText* StaticText_Orikaesi = nullptr;
+    TToolText* StaticText_MoveTop = nullptr;
+    TToolText* StaticText_MoveEnd = nullptr;
+    TToolText* StaticText_Copy2 = nullptr;
+    TToolText* StaticText_DateTime = nullptr;
+    TToolText* StaticText_Date = nullptr;
+    TToolText* StaticText_Paste_Add = nullptr;
+
+    QToolButton* SpeedButton1 = nullptr;
+    QToolButton* SpeedButton2 = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+    QToolButton* SpeedButton6 = nullptr;
+    QToolButton* SpeedButton7 = nullptr;
+    QToolButton* SpeedButton8 = nullptr;
+    QToolButton* SpeedButton9 = nullptr;
+    QToolButton* SpeedButton10 = nullptr;
+    QToolButton* SpeedButton11 = nullptr;
+    QToolButton* SpeedButton12 = nullptr;
+    QToolButton* SpeedButton13 = nullptr;
+    QToolButton* SpeedButton14 = nullptr;
+    QToolButton* SpeedButton15 = nullptr;
+    QToolButton* SpeedButton16 = nullptr;
+    QToolButton* SpeedButton17 = nullptr;
+    QButtonGroup* MemoButtonGroup = nullptr; // the 17 memo buttons, exactly one down
+
+    QToolButton* SpeedButton_Down = nullptr;
+    QToolButton* SpeedButton_Up = nullptr;
+    QToolButton* SpeedButton_Move = nullptr; // checked: reorder mode
+    QToolButton* SpeedButton_CopyPaste = nullptr;
+    QCheckBox* CheckBox_Uetume = nullptr; // "上詰", the top trim
+    QToolButton* SpeedButton_GetUrl = nullptr;
+
+    QFrame* Panel_Url_Drag = nullptr; // the URL drop area over the memo column
+    QFrame* Panel5 = nullptr; // its header
+    QFrame* Bevel4 = nullptr; // line along the header's bottom edge
+    QLabel* Label2 = nullptr; // "ここににURLをドラッグして下さい"
+    TMemoEdit* RichEdit_Url_Drag = nullptr;
+
+    QFontDialog* FontDialog1 = nullptr;
+
+    // ---- main menu ----
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu* MM_File = nullptr;
+    QAction* MM_Load = nullptr;
+    QAction* MM_Save = nullptr;
+    QAction* N3 = nullptr;
+    QAction* MM_Exit = nullptr;
+    QMenu* MM_Edit = nullptr;
+    QAction* MM_WriteMode = nullptr;
+    QAction* N5 = nullptr;
+    QAction* MM_Undo = nullptr;
+    QAction* N7 = nullptr;
+    QAction* MM_Cut = nullptr;
+    QAction* MM_Copy = nullptr;
+    QAction* MM_Paste = nullptr;
+    QAction* MM_Delete = nullptr;
+    QMenu* Excel2 = nullptr;
+    QAction* MM_Copy_Excel = nullptr;
+    QAction* MM_Copy_Excel2 = nullptr;
+    QAction* MM_Paste_Excel = nullptr;
+    QAction* N8 = nullptr;
+    QAction* MM_SelectAll = nullptr;
+    QAction* N15 = nullptr;
+    QAction* MM_Spase_Indent = nullptr;
+    QAction* MM_Spase_Indent_Gyaku = nullptr;
+    QAction* N1 = nullptr;
+    QAction* MM_DateTime = nullptr;
+    QAction* MM_Date = nullptr;
+    QAction* N2 = nullptr;
+    QAction* MM_HtmlLink = nullptr;
+    QAction* MM_Google = nullptr;
+    QAction* MM_Html_InsertTitle = nullptr;
+    QAction* N13 = nullptr;
+    QMenu* N18 = nullptr;
+    QAction* MM_TrimRight = nullptr;
+    QAction* MM_Trim = nullptr;
+    QAction* MM_SpaceChange = nullptr;
+    QAction* MM_InsertStr_Left = nullptr;
+    QAction* MM_InsertStr_Right = nullptr;
+    QAction* MM_Delete_EmptyLine = nullptr;
+    QMenu* N9 = nullptr;
+    QAction* MM_Load_C = nullptr;
+    QAction* MM_Load_File = nullptr;
+    QMenu* MM_Tool = nullptr;
+    QAction* MM_Calc = nullptr;
+    QAction* MM_Cmd = nullptr;
+    QMenu* Show1 = nullptr;
+    QMenu* S1 = nullptr;
+    QAction* MM_SoftTitle = nullptr;
+    QAction* MM_Font = nullptr;
+    QAction* MM_WebBrowser = nullptr;
+    QAction* MM_ButtonTitle_Left = nullptr; // checkable: left-aligned button captions
+    QMenu* MM_Help = nullptr;
+    QAction* MM_Help_Web = nullptr;
+    QAction* MM_About = nullptr;
+
+    // ---- pop-up menu of the editor ----
+    QMenu* PopupMenu1 = nullptr;
+    QAction* PM_ViewForm = nullptr;
+    QAction* N14 = nullptr;
+    QAction* PM_Undo = nullptr;
+    QAction* N6 = nullptr;
+    QAction* PM_Cut = nullptr;
+    QAction* PM_Copy = nullptr;
+    QAction* PM_Paste = nullptr;
+    QAction* PM_Delete = nullptr;
+    QMenu* Excel1 = nullptr;
+    QAction* PM_Copy_Excel = nullptr;
+    QAction* PM_Copy_Excel2 = nullptr;
+    QAction* PM_Paste_Excel = nullptr;
+    QAction* N4 = nullptr;
+    QAction* PM_SelectAll = nullptr;
+    QAction* N10 = nullptr;
+    QAction* PM_HtmlLink = nullptr;
+    QAction* PM_Google = nullptr;
+    QAction* PM_Html_InsertTitle = nullptr;
+    QAction* N11 = nullptr;
+    QMenu* N17 = nullptr;
+    QAction* PM_TrimRight = nullptr;
+    QAction* PM_Trim = nullptr;
+    QAction* PM_SpaceChange = nullptr;
+    QAction* PM_InsertStr_Left = nullptr;
+    QAction* PM_InsertStr_Right = nullptr;
+    QAction* PM_Delete_EmptyLine = nullptr;
+    QMenu* N16 = nullptr;
+    QAction* PM_Spase_Indent = nullptr;
+    QAction* PM_Spase_Indent_Gyaku = nullptr;
+    QAction* N12 = nullptr;
+    QAction* PM_DateTime = nullptr;
+    QAction* PM_Date = nullptr;
+
+    // ---- creation, first show, destruction, settings (TF_Main.cpp) ----
+    void FormCreate(QObject* Sender);
+    void FormShow(QObject* Sender);
+    void FormDestroy(QObject* Sender);
+    void LoadSettings();
+    void SaveSettings();
+    std::string SettingsPath() const;
+    // The shutdown's writes: commit, the modified pages, the settings, the held memo.
+    void CommitAndWriteFiles();
+    // Commit, save of the modified pages and settings, for the end of the desktop
+    // session (the program may be killed right after).
+    void SaveForSessionEnd();
+    // Brings the window to the front (a second start of the program asked for it).
+    void BringToFront();
+    void SetStatusText(int panel, const QString& text);
+    QString StatusText(int panel) const;
+
+    // ---- controls (TF_MainLayout.cpp) ----
+    void CreateControls();
+
+    // ---- memos and modes (TF_MainMemos.cpp) ----
+    void ShowTabTitles();
+    void ShowButtonCaptions();
+    void ShowCurrentMemo();
+    void CommitCurrentMemo();
+    void RemoveLeadingEmptyLines();
+    void SetWriteMode(bool on);
+    bool ToggleWriteMode();
+    void ShowCaretStatus();
+    // The selected slot of the current page; a value outside 0 to 16 from a
+    // hand-edited page data file selects slot 0, as the page itself does.
+    int CurrentSlot() const;
+    void SpeedButton1Click(QObject* Sender);
+    void TabControl1Change(QObject* Sender);
+    void StaticText_TabClick(QObject* Sender);
+    void StaticText_SaveClick(QObject* Sender);
+    void MM_SaveClick(QObject* Sender);
+    void MM_LoadClick(QObject* Sender);
+    void MM_Load_CClick(QObject* Sender);
+    void MM_Load_FileClick(QObject* Sender);
+    // The menu item has already flipped its tick when it is the sender (a
+    // checkable item toggles before it reports); any other sender flips it here.
+    void MM_ButtonTitle_LeftClick(QObject* Sender);
+
+    // ---- tool strips and status bar (TF_MainTools.cpp) ----
+    void ShowPressed(TToolText* control, bool pressed);
+    void AddFrameBevel(QWidget* panel, TToolText* text);
+    void CreateFrameBevels();
+    void StaticText_TabMouseDown(QObject* Sender);
+    void StaticText_TabMouseUp(QObject* Sender);
+    void StaticText_Edit_EnableMouseUp(QObject* Sender);
+    void MM_WriteModeClick(QObject* Sender);
+    void StaticText_OrikaesiMouseUp(QObject* Sender);
+    void SpeedButton_CopyPasteClick(QObject* Sender);
+    void RichEditMouseDown(QObject* Sender, Qt::MouseButton Button);
+    void RichEditMouseUp(QObject* Sender);
+    void RichEditKeyUp(QObject* Sender);
+    // Characters without a code page 932 form were replaced where they entered the editor.
+    void ShowUnmappableReplaced(int count);
+
+    // ---- menus and their commands (TF_MainMenus.cpp) ----
+    void CreateMenus();
+    void MM_EditClick(QObject* Sender);
+    void PopupMenu1Popup(QObject* Sender);
+    void MM_ExitClick(QObject* Sender);
+    void MM_UndoClick(QObject* Sender);
+    void MM_CutClick(QObject* Sender);
+    void MM_CopyClick(QObject* Sender);
+    void MM_PasteClick(QObject* Sender);
+    void MM_DeleteClick(QObject* Sender);
+    void MM_Copy_ExcelClick(QObject* Sender);
+    void MM_Copy_Excel2Click(QObject* Sender);
+    void MM_Paste_ExcelClick(QObject* Sender);
+    void MM_SelectAllClick(QObject* Sender);
+    void MM_Spase_IndentClick(QObject* Sender);
+    void MM_Spase_Indent_GyakuClick(QObject* Sender);
+    void MM_DateTimeClick(QObject* Sender);
+    void MM_DateClick(QObject* Sender);
+    void MM_HtmlLinkClick(QObject* Sender);
+    void MM_GoogleClick(QObject* Sender);
+    void MM_Html_InsertTitleClick(QObject* Sender);
+    void MM_TrimRightClick(QObject* Sender);
+    void MM_TrimClick(QObject* Sender);
+    void MM_SpaceChangeClick(QObject* Sender);
+    void MM_InsertStr_LeftClick(QObject* Sender);
+    void MM_InsertStr_RightClick(QObject* Sender);
+    void MM_Delete_EmptyLineClick(QObject* Sender);
+    void MM_CalcClick(QObject* Sender);
+    void MM_CmdClick(QObject* Sender);
+    void MM_SoftTitleClick(QObject* Sender);
+    void MM_FontClick(QObject* Sender);
+    void MM_WebBrowserClick(QObject* Sender);
+    void MM_Help_WebClick(QObject* Sender);
+    void MM_AboutClick(QObject* Sender);
+    void PM_ViewFormClick(QObject* Sender);
+    void PM_UndoClick(QObject* Sender);
+    void PM_CutClick(QObject* Sender);
+    void PM_CopyClick(QObject* Sender);
+    void PM_PasteClick(QObject* Sender);
+    void PM_DeleteClick(QObject* Sender);
+    void PM_Copy_ExcelClick(QObject* Sender);
+    void PM_Copy_Excel2Click(QObject* Sender);
+    void PM_Paste_ExcelClick(QObject* Sender);
+    void PM_SelectAllClick(QObject* Sender);
+    void PM_HtmlLinkClick(QObject* Sender);
+    void PM_GoogleClick(QObject* Sender);
+    void PM_Html_InsertTitleClick(QObject* Sender);
+    void PM_TrimRightClick(QObject* Sender);
+    void PM_TrimClick(QObject* Sender);
+    void PM_SpaceChangeClick(QObject* Sender);
+    void PM_InsertStr_LeftClick(QObject* Sender);
+    void PM_InsertStr_RightClick(QObject* Sender);
+    void PM_Delete_EmptyLineClick(QObject* Sender);
+    void PM_Spase_IndentClick(QObject* Sender);
+    void PM_Spase_Indent_GyakuClick(QObject* Sender);
+    void PM_DateTimeClick(QObject* Sender);
+    void PM_DateClick(QObject* Sender);
+    void StaticText_UndoClick(QObject* Sender);
+    void StaticText_PasteClick(QObject* Sender);
+    void StaticText_CopyClick(QObject* Sender);
+    void StaticText_AllSelectClick(QObject* Sender);
+    void StaticText_ClearClick(QObject* Sender);
+    void StaticText_MoveTopClick(QObject* Sender);
+    void StaticText_MoveEndClick(QObject* Sender);
+    void StaticText_Copy2Click(QObject* Sender);
+    void StaticText_Paste_AddClick(QObject* Sender);
+    void StaticText_DateTimeClick(QObject* Sender);
+    void StaticText_DateClick(QObject* Sender);
+
+    // ---- reordering and the temporary memory (TF_MainReorder.cpp) ----
+    void SpeedButton_MoveClick(QObject* Sender);
+    void SpeedButton_DownClick(QObject* Sender);
+    void SpeedButton_UpClick(QObject* Sender);
+    // The held memo across runs, in a section of the settings file of its own:
+    // LoadHeldMemo runs right after LoadSettings, SaveHeldMemo right after
+    // SaveSettings. A first run that holds nothing must leave the file as
+    // SaveSettings wrote it.
+    void LoadHeldMemo();
+    void SaveHeldMemo();
+
+    // ---- URL drop area (TF_MainUrlDrop.cpp) ----
+    void SpeedButton_GetUrlClick(QObject* Sender);
+    void RichEdit_Url_DragChange(QObject* Sender);
+
+signals:
+    // The window was closed: the program ends.
+    void Closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // Whether the display server lets the program place its window and tells where it is.
+    static bool WindowPlaceKnown();
+};

@@ -1,0 +1,383 @@
+// The controls of the main window. The tool strips and the memo column keep
+// their fixed pixel places; the tab area, the editor and the status bar follow
+// the window's size through layouts.
+#include "ColorNumber.h"
+#include "CommandGuard.h"
+#include "MemoEdit.h"
+#include "TF_Main.h"
+#include "ToolText.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+// Colour numbers of the design.
+constexpr int Cyan = 16777153; // red 193, green 255, blue 255
+constexpr int Pink = 13553407; // red 255, green 206, blue 206
+constexpr int Yellow = 8454143; // red 255, green 255, blue 128
+constexpr int Violet = 14927558; // red 198, green 198, blue 227
+constexpr int Green = 12582847; // red 191, green 255, blue 191
+
+QFont FixedGothic(bool bold = false)
+{
+    QFont font(QStringLiteral("ＭＳ ゴシック"), 9);
+    font.setBold(bold);
+    return font;
+}
+
+QFont ProportionalGothic()
+{
+    return QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
+}
+
+enum class TCaptionStyle { Plain, RedBold, RedStruckOut };
+
+struct TToolTextDesign
+{
+    TToolText* TF_Main::*Member;
+    const char* Name;
+    bool OnTopStrip;
+    QRect Place;
+    const char* Caption;
+    const char* Hint;
+    int Background;
+    TCaptionStyle Style;
+};
+
+// In the order of their tags (the frame bevels are numbered the same way).
+const TToolTextDesign ToolTexts[] = {
+    {&TF_Main::StaticText_Tab, "StaticText_Tab", true, {10, 6, 45, 17}, "タブ", "開いているタブに文字を設定",
+        Cyan, TCaptionStyle::Plain},
+    {&TF_Main::StaticText_Save, "StaticText_Save", true, {61, 6, 45, 17}, "保存",
+        "メモのキャッシュデーターをファイルに保存", Cyan, TCaptionStyle::Plain},
+    {&TF_Main::StaticText_Undo, "StaticText_Undo", true, {419, 6, 45, 17}, "Undo", "Undo", Pink,
+        TCaptionStyle::Plain},
+    {&TF_Main::StaticText_Edit_Enable, "StaticText_Edit_Enable", true, {184, 6, 76, 17}, "回覧ﾓｰﾄﾞ",
+        "「回覧」と「書き込み可」をトグルで切り替える", Yellow, TCaptionStyle::RedBold},
+    {&TF_Main::StaticText_Paste, "StaticText_Paste", true, {368, 6, 45, 17}, "貼付",
+        "クリップボードのテキストをメモに貼り付ける", Pink, TCaptionStyle::Plain},
+    {&TF_Main::StaticText_Copy, "StaticText_Copy", true, {317, 6, 45, 17}, "ｺﾋﾟｰ", "クリップボードにコピー",
+        Pink, TCaptionStyle::Plain},
+    {&TF_Main::StaticText_AllSelect, "StaticText_AllSelect", true, {266, 6, 45, 17}, "全選",
+        "メモの文章を全て選択", Pink, TCaptionStyle::Plain},
+    {&TF_Main::StaticText_Clear, "StaticText_Clear", true, {478, 6, 45, 17}, "Clear", "メモを消去", Pink,
+        TCaptionStyle::RedBold},
+    {&TF_Main::StaticText_Orikaesi, "StaticText_Orikaesi", true, {593, 6, 45, 17}, "折返",
+        "メモの文章をエリア内で折り返す", Violet, TCaptionStyle::RedStruckOut},
+    {&TF_Main::StaticText_MoveTop, "StaticText_MoveTop", false, {6, 3, 47, 17}, "Top", "先頭行に移動", Green,
+        TCaptionStyle::Plain},
+    {&TF_Main::StaticText_MoveEnd, "StaticText_MoveEnd", false, {59, 3, 47, 17}, "End", "最終行に移動", Green,
+        TCaptionStyle::Plain},
+    {&TF_Main::StaticText_Copy2, "StaticText_Copy2", false, {113, 3, 51, 17}, "ｺﾋﾟｰ 2", "２行目以降をコピー",
+        Pink, TCaptionStyle::Plain},
+    {&TF_Main::StaticText_DateTime, "StaticText_DateTime", false, {227, 3, 45, 17}, "日時", "日時を挿入",
+        Yellow, TCaptionStyle::Plain},
+    {&TF_Main::StaticText_Date, "StaticText_Date", false, {278, 3, 45, 17}, "日付", "日付を挿入", Yellow,
+        TCaptionStyle::Plain},
+    {&TF_Main::StaticText_Paste_Add, "StaticText_Paste_Add", false, {170, 3, 45, 17}, "追貼",
+        "メモの最後に追加で貼り付け", Pink, TCaptionStyle::Plain},
+};
+
+QFrame* MakePanel(QWidget* parent, const char* name)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameShape(QFrame::NoFrame);
+    return panel;
+}
+
+QFrame* MakeLine(QWidget* parent, const char* name)
+{
+    auto* line = new QFrame(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    line->setFixedHeight(2);
+    return line;
+}
+
+QToolButton* MakeSpeedButton(QWidget* parent, const QString& name, QRect place, const QString& caption,
+    const QString& hint, const QFont& font)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setFont(font);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return button;
+}
+} // namespace
+
+void TF_Main::CreateControls()
+{
+    setObjectName(QStringLiteral("F_Main"));
+    setFont(ProportionalGothic());
+    resize(660, 445);
+    setMinimumSize(660, 445);
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(central);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // Top tool strip: a line along its top and bottom edge; its tool texts keep fixed places.
+    Panel3 = MakePanel(central, "Panel3");
+    Panel3->setFixedHeight(29);
+    auto* panel3Lines = new QVBoxLayout(Panel3);
+    panel3Lines->setContentsMargins(0, 0, 0, 0);
+    panel3Lines->setSpacing(0);
+    panel3Lines->addWidget(MakeLine(Panel3, "Panel3_TopLine"));
+    panel3Lines->addStretch(1);
+    panel3Lines->addWidget(MakeLine(Panel3, "Panel3_BottomLine"));
+    column->addWidget(Panel3);
+
+    Panel2 = MakePanel(central, "Panel2");
+    Panel2->setFixedHeight(8);
+    column->addWidget(Panel2);
+
+    // The tab strip and, under it, the one set of controls every tab shows.
+    TabControl1 = new QTabBar(central);
+    TabControl1->setObjectName(QStringLiteral("TabControl1"));
+    TabControl1->setExpanding(false);
+    TabControl1->setUsesScrollButtons(true);
+    for (int i = 0; i < 10; ++i)
+        TabControl1->addTab(QString());
+    column->addWidget(TabControl1);
+
+    TabClient = new QFrame(central);
+    TabClient->setObjectName(QStringLiteral("TabClient"));
+    TabClient->setFrameShape(QFrame::StyledPanel);
+    TabClient->setFrameShadow(QFrame::Raised);
+    column->addWidget(TabClient, 1);
+    auto* tabRow = new QHBoxLayout(TabClient);
+    tabRow->setContentsMargins(4, 4, 4, 4);
+    tabRow->setSpacing(0);
+
+    // Memo column: fixed places from the top.
+    Pa_Buttons = new QWidget(TabClient);
+    Pa_Buttons->setObjectName(QStringLiteral("Pa_Buttons"));
+    Pa_Buttons->setFixedWidth(181);
+    tabRow->addWidget(Pa_Buttons);
+
+    Label1 = new QLabel(QStringLiteral("【タイトル選択】"), Pa_Buttons);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(0, 2, 177, 15);
+    Label1->setAlignment(Qt::AlignCenter);
+    SetTextColor(Label1, QColor(0, 128, 0));
+
+    MemoButtonGroup = new QButtonGroup(this);
+    MemoButtonGroup->setObjectName(QStringLiteral("MemoButtonGroup"));
+    MemoButtonGroup->setExclusive(true);
+    QToolButton** memoButtons[17]
+        = {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5, &SpeedButton6,
+            &SpeedButton7, &SpeedButton8, &SpeedButton9, &SpeedButton10, &SpeedButton11, &SpeedButton12,
+            &SpeedButton13, &SpeedButton14, &SpeedButton15, &SpeedButton16, &SpeedButton17};
+    for (int i = 0; i < 17; ++i) {
+        // Neighbours overlap by one pixel, as the buttons always did.
+        QToolButton* button = MakeSpeedButton(Pa_Buttons, QStringLiteral("SpeedButton%1").arg(i + 1),
+            QRect(0, 19 + 16 * i, 177, 17), QString(), QStringLiteral("メモを選択します。"), FixedGothic());
+        button->setCheckable(true);
+        MemoButtonGroup->addButton(button, i);
+        *memoButtons[i] = button;
+        connect(button, &QToolButton::clicked, this,
+            [this, button] { RunGuarded(this, [this, button] { SpeedButton1Click(button); }); });
+    }
+
+    SpeedButton_Down = MakeSpeedButton(Pa_Buttons, QStringLiteral("SpeedButton_Down"), QRect(0, 296, 50, 18),
+        QStringLiteral("↓"), QStringLiteral("メモの下移動、または「一時メモリ」へメモを移動"),
+        FixedGothic(true));
+    SpeedButton_Up = MakeSpeedButton(Pa_Buttons, QStringLiteral("SpeedButton_Up"), QRect(56, 296, 50, 18),
+        QStringLiteral("↑"), QStringLiteral("メモの上移動、または「一時メモリ」からメモへ文章を移動"),
+        FixedGothic(true));
+    SpeedButton_Move = MakeSpeedButton(Pa_Buttons, QStringLiteral("SpeedButton_Move"),
+        QRect(114, 296, 63, 18), QStringLiteral("上下移動"),
+        QStringLiteral("「メモの上下に移動」と「一時メモリへの移動」をトグルで切り替える"),
+        ProportionalGothic());
+    SpeedButton_Move->setCheckable(true);
+    SpeedButton_Move->setChecked(true);
+    for (QToolButton* button : {SpeedButton_Down, SpeedButton_Up, SpeedButton_Move})
+        SetTextColor(button, QColor(0, 0, 255));
+    connect(SpeedButton_Down, &QToolButton::clicked, this,
+        [this] { RunGuarded(this, [this] { SpeedButton_DownClick(SpeedButton_Down); }); });
+    connect(SpeedButton_Up, &QToolButton::clicked, this,
+        [this] { RunGuarded(this, [this] { SpeedButton_UpClick(SpeedButton_Up); }); });
+    connect(SpeedButton_Move, &QToolButton::clicked, this,
+        [this] { RunGuarded(this, [this] { SpeedButton_MoveClick(SpeedButton_Move); }); });
+
+    // The URL drop area lies over the memo column; closed it is 0 pixels high.
+    Panel_Url_Drag = new QFrame(Pa_Buttons);
+    Panel_Url_Drag->setObjectName(QStringLiteral("Panel_Url_Drag"));
+    Panel_Url_Drag->setFrameShape(QFrame::Panel);
+    Panel_Url_Drag->setFrameShadow(QFrame::Sunken);
+    Panel_Url_Drag->setGeometry(0, 0, 181, 0);
+    auto* dropColumn = new QVBoxLayout(Panel_Url_Drag);
+    dropColumn->setContentsMargins(1, 1, 1, 1);
+    dropColumn->setSpacing(0);
+    Panel5 = MakePanel(Panel_Url_Drag, "Panel5");
+    Panel5->setFixedHeight(19);
+    auto* panel5Line = new QVBoxLayout(Panel5);
+    panel5Line->setContentsMargins(0, 0, 0, 0);
+    panel5Line->addStretch(1);
+    Bevel4 = MakeLine(Panel5, "Bevel4");
+    panel5Line->addWidget(Bevel4);
+    Label2 = new QLabel(QStringLiteral("ここににURLをドラッグして下さい"), Panel5);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->move(4, 3);
+    dropColumn->addWidget(Panel5);
+    RichEdit_Url_Drag = new TMemoEdit(Panel_Url_Drag);
+    RichEdit_Url_Drag->setObjectName(QStringLiteral("RichEdit_Url_Drag"));
+    RichEdit_Url_Drag->setFrameShape(QFrame::NoFrame);
+    RichEdit_Url_Drag->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RichEdit_Url_Drag->setToolTip(QStringLiteral(
+        "開いたドラッグエリアにブラウザからのURLをドラッグすると、連続してタイトルとURLをメモに追加する"));
+    SetBackground(RichEdit_Url_Drag, ColorFromNumber(TMemoEdit::ViewColorNumber));
+    dropColumn->addWidget(RichEdit_Url_Drag, 1);
+    connect(RichEdit_Url_Drag, &QPlainTextEdit::textChanged, this,
+        [this] { RunGuarded(this, [this] { RichEdit_Url_DragChange(RichEdit_Url_Drag); }); });
+    Panel_Url_Drag->raise();
+
+    // Editor area: the editor tool strip above the editor.
+    Panel1 = new QFrame(TabClient);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Sunken);
+    tabRow->addWidget(Panel1, 1);
+    auto* editorColumn = new QVBoxLayout(Panel1);
+    editorColumn->setContentsMargins(1, 1, 1, 1);
+    editorColumn->setSpacing(0);
+    Panel4 = MakePanel(Panel1, "Panel4");
+    Panel4->setFixedHeight(25);
+    editorColumn->addWidget(Panel4);
+
+    RichEdit = new TMemoEdit(Panel1);
+    RichEdit->setObjectName(QStringLiteral("RichEdit"));
+    RichEdit->setFrameShape(QFrame::NoFrame);
+    RichEdit->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RichEdit->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    RichEdit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    RichEdit->setTabChangesFocus(false);
+    RichEdit->setFont(FixedGothic());
+    // The window starts in view mode: read-only with the view colour.
+    RichEdit->SetWritableLook(false);
+    editorColumn->addWidget(RichEdit, 1);
+
+    // Tool texts of both strips, in the order of their tags.
+    for (const TToolTextDesign& design : ToolTexts) {
+        auto* text = new TToolText(design.OnTopStrip ? Panel3 : Panel4);
+        text->setObjectName(QString::fromLatin1(design.Name));
+        text->setGeometry(design.Place);
+        text->setText(QString::fromUtf8(design.Caption));
+        text->setToolTip(QString::fromUtf8(design.Hint));
+        QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+        font.setPixelSize(15);
+        QColor color = DefaultTextColor();
+        if (design.Style == TCaptionStyle::RedBold) {
+            font.setBold(true);
+            color = QColor(255, 0, 0);
+        } else if (design.Style == TCaptionStyle::RedStruckOut) {
+            font.setStrikeOut(true);
+            color = QColor(255, 0, 0);
+        }
+        text->setFont(font);
+        SetBackground(text, ColorFromNumber(design.Background), color);
+        this->*design.Member = text;
+        connect(text, &TToolText::Pressed, this,
+            [this, text] { RunGuarded(this, [this, text] { StaticText_TabMouseDown(text); }); });
+    }
+    connect(StaticText_Edit_Enable, &TToolText::Released, this,
+        [this] { RunGuarded(this, [this] { StaticText_Edit_EnableMouseUp(StaticText_Edit_Enable); }); });
+    connect(StaticText_Orikaesi, &TToolText::Released, this,
+        [this] { RunGuarded(this, [this] { StaticText_OrikaesiMouseUp(StaticText_Orikaesi); }); });
+    using TClick = void (TF_Main::*)(QObject*);
+    const std::pair<TToolText*, TClick> clicks[] = {
+        {StaticText_Tab, &TF_Main::StaticText_TabClick},
+        {StaticText_Save, &TF_Main::StaticText_SaveClick},
+        {StaticText_Undo, &TF_Main::StaticText_UndoClick},
+        {StaticText_Paste, &TF_Main::StaticText_PasteClick},
+        {StaticText_Copy, &TF_Main::StaticText_CopyClick},
+        {StaticText_AllSelect, &TF_Main::StaticText_AllSelectClick},
+        {StaticText_Clear, &TF_Main::StaticText_ClearClick},
+        {StaticText_MoveTop, &TF_Main::StaticText_MoveTopClick},
+        {StaticText_MoveEnd, &TF_Main::StaticText_MoveEndClick},
+        {StaticText_Copy2, &TF_Main::StaticText_Copy2Click},
+        {StaticText_DateTime, &TF_Main::StaticText_DateTimeClick},
+        {StaticText_Date, &TF_Main::StaticText_DateClick},
+        {StaticText_Paste_Add, &TF_Main::StaticText_Paste_AddClick},
+    };
+    for (const auto& [text, click] : clicks) {
+        connect(text, &TToolText::Released, this,
+            [this, text = text] { RunGuarded(this, [this, text] { StaticText_TabMouseUp(text); }); });
+        connect(text, &TToolText::Clicked, this,
+            [this, text = text, click = click] { RunGuarded(this, [&] { (this->*click)(text); }); });
+    }
+
+    // The rest of the top strip.
+    SpeedButton_GetUrl = MakeSpeedButton(Panel3, QStringLiteral("SpeedButton_GetUrl"), QRect(544, 6, 37, 18),
+        QStringLiteral("URL"), QStringLiteral("URLドラッグモードに切り替える"), ProportionalGothic());
+    SpeedButton_GetUrl->setCheckable(true);
+    SpeedButton_GetUrl->setEnabled(false);
+    connect(SpeedButton_GetUrl, &QToolButton::clicked, this,
+        [this] { RunGuarded(this, [this] { SpeedButton_GetUrlClick(SpeedButton_GetUrl); }); });
+
+    // The rest of the editor strip.
+    SpeedButton_CopyPaste
+        = MakeSpeedButton(Panel4, QStringLiteral("SpeedButton_CopyPaste"), QRect(331, 2, 48, 18),
+            QStringLiteral("コピペ"), QStringLiteral("パスワード等の入力支援"), ProportionalGothic());
+    SpeedButton_CopyPaste->setCheckable(true);
+    connect(SpeedButton_CopyPaste, &QToolButton::clicked, this,
+        [this] { RunGuarded(this, [this] { SpeedButton_CopyPasteClick(SpeedButton_CopyPaste); }); });
+    CheckBox_Uetume = new QCheckBox(QStringLiteral("上詰"), Panel4);
+    CheckBox_Uetume->setObjectName(QStringLiteral("CheckBox_Uetume"));
+    CheckBox_Uetume->setToolTip(QStringLiteral("先頭行に空行があれば削除する"));
+    CheckBox_Uetume->setChecked(true);
+    CheckBox_Uetume->move(388, 4);
+    CheckBox_Uetume->adjustSize();
+
+    // Status bar: four panels, the last reaching to the right edge.
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setFixedHeight(19);
+    setStatusBar(StatusBar1);
+    const int widths[4] = {182, 100, 60, 50};
+    const Qt::Alignment alignments[4] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignLeft};
+    for (int i = 0; i < 4; ++i) {
+        auto* panel = new QLabel(StatusBar1);
+        panel->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setAlignment(alignments[i] | Qt::AlignVCenter);
+        if (i < 3)
+            panel->setFixedWidth(widths[i]);
+        else
+            panel->setMinimumWidth(widths[i]);
+        StatusBar1->addWidget(panel, i < 3 ? 0 : 1);
+        StatusPanels[i] = panel;
+    }
+
+    connect(RichEdit, &TMemoEdit::MousePressed, this, [this](Qt::MouseButton button) {
+        RunGuarded(this, [this, button] { RichEditMouseDown(RichEdit, button); });
+    });
+    connect(RichEdit, &TMemoEdit::MouseReleased, this,
+        [this] { RunGuarded(this, [this] { RichEditMouseUp(RichEdit); }); });
+    connect(RichEdit, &TMemoEdit::KeyReleased, this,
+        [this] { RunGuarded(this, [this] { RichEditKeyUp(RichEdit); }); });
+    connect(
+        RichEdit, &TMemoEdit::UnmappableReplaced, this, [this](int count) { ShowUnmappableReplaced(count); });
+    connect(RichEdit, &TMemoEdit::InsertFailed, this,
+        [this](const QString& message) { ShowErrorMessage(this, message); });
+
+    connect(TabControl1, &QTabBar::currentChanged, this, [this] {
+        // Filling the tabs and restoring the page at the first show are not the user's choice.
+        if (!FirstShow && TabControl1->currentIndex() != PageSet->GetTabIndex())
+            RunGuarded(this, [this] { TabControl1Change(TabControl1); });
+    });
+}

@@ -1,0 +1,127 @@
+// The tool texts' pressed look and frame bevels, the wrap toggle, the
+// copy-paste assist, the double-click link and the editor's events.
+#include "ColorNumber.h"
+#include "MemoEdit.h"
+#include "SjisBridge.h"
+#include "TF_Main.h"
+#include "ToolText.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+constexpr int PressedBackground = 15724527; // red, green and blue 239
+} // namespace
+
+void TF_Main::ShowPressed(TToolText* control, bool pressed)
+{
+    QFrame* bevel = control->Tag > 0 && control->Tag < static_cast<int>(FrameBevels.size())
+        ? FrameBevels[control->Tag]
+        : nullptr;
+    if (pressed) {
+        PressedColor = BackgroundOf(control);
+        SetBackground(control, ColorFromNumber(PressedBackground), TextColorOf(control));
+        if (bevel)
+            bevel->setFrameShadow(QFrame::Sunken);
+    } else {
+        SetBackground(control, PressedColor, TextColorOf(control));
+        if (bevel)
+            bevel->setFrameShadow(QFrame::Raised);
+    }
+}
+
+void TF_Main::AddFrameBevel(QWidget* panel, TToolText* text)
+{
+    const int n = ++FrameBevelCount;
+    auto* bevel = new QFrame(panel);
+    bevel->setObjectName(QStringLiteral("FrameBevel%1").arg(n));
+    FrameBevels[n] = bevel;
+    bevel->setFrameShape(QFrame::Panel);
+    bevel->setLineWidth(1);
+    bevel->setGeometry(text->x() - 1, text->y() - 1, text->width() + 2, text->height() + 2);
+    bevel->setFrameShadow(QFrame::Raised);
+    // Beneath the text, so only its one-pixel rim shows.
+    bevel->stackUnder(text);
+    bevel->show();
+    text->Tag = n;
+}
+
+void TF_Main::CreateFrameBevels()
+{
+    TToolText* const top[] = {StaticText_Tab, StaticText_Save, StaticText_Undo, StaticText_Edit_Enable,
+        StaticText_Paste, StaticText_Copy, StaticText_AllSelect, StaticText_Clear, StaticText_Orikaesi};
+    TToolText* const editor[] = {StaticText_MoveTop, StaticText_MoveEnd, StaticText_Copy2,
+        StaticText_DateTime, StaticText_Date, StaticText_Paste_Add};
+    for (TToolText* text : top)
+        AddFrameBevel(Panel3, text);
+    for (TToolText* text : editor)
+        AddFrameBevel(Panel4, text);
+}
+
+void TF_Main::StaticText_TabMouseDown(QObject* Sender)
+{
+    ShowPressed(static_cast<TToolText*>(Sender), true);
+}
+
+void TF_Main::StaticText_TabMouseUp(QObject* Sender)
+{
+    ShowPressed(static_cast<TToolText*>(Sender), false);
+}
+
+void TF_Main::StaticText_Edit_EnableMouseUp(QObject* Sender)
+{
+    ShowPressed(static_cast<TToolText*>(Sender), false);
+    ToggleWriteMode();
+}
+
+void TF_Main::MM_WriteModeClick(QObject*)
+{
+    ToggleWriteMode();
+}
+
+void TF_Main::StaticText_OrikaesiMouseUp(QObject* Sender)
+{
+    const int top = Support->GetTopPos();
+    WrapOn = !WrapOn;
+    Support->SetWordWrap(WrapOn);
+    QFont font = StaticText_Orikaesi->font();
+    font.setBold(WrapOn);
+    font.setStrikeOut(!WrapOn);
+    StaticText_Orikaesi->setFont(font);
+    SetTextColor(StaticText_Orikaesi, WrapOn ? QColor(0, 0, 255) : QColor(255, 0, 0));
+    Support->SetTopPos(top);
+    ShowPressed(static_cast<TToolText*>(Sender), false);
+}
+
+void TF_Main::SpeedButton_CopyPasteClick(QObject*)
+{
+    // The size panel is refilled by the next key or mouse release in the editor;
+    // the last copied word stays in view.
+    SetStatusText(2, QString());
+}
+
+void TF_Main::RichEditMouseDown(QObject*, Qt::MouseButton Button)
+{
+    if (SpeedButton_CopyPaste->isChecked()) {
+        const std::string word = Support->CopyWordAtCaret();
+        SetStatusText(3, QStringLiteral(" Copy: ") + SjisToQString(word));
+        return;
+    }
+    if (Support->CheckDoubleClick(Button))
+        Support->OpenLinkAtCaret();
+}
+
+void TF_Main::RichEditMouseUp(QObject*)
+{
+    ShowCaretStatus();
+}
+
+void TF_Main::RichEditKeyUp(QObject*)
+{
+    ShowCaretStatus();
+}
+
+void TF_Main::ShowUnmappableReplaced(int count)
+{
+    SetStatusText(3, QStringLiteral(" %1 文字を ? に置換").arg(count));
+}
