@@ -91,7 +91,7 @@ void BM_StatusRefresh(benchmark::State& state)
     }
     state.SetLabel(std::to_string(memo.size()) + " bytes");
 }
-BENCHMARK(BM_StatusRefresh)->Arg(200)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StatusRefresh)->Arg(200)->Arg(2000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 // A character typed in the middle line, then the status texts. Only the status
 // texts are timed (by hand: pausing the benchmark's own timer costs more than
@@ -113,23 +113,13 @@ void BM_StatusRefreshAfterKey(benchmark::State& state)
         TypeKey(bench.Editor, QString(), Qt::Key_Backspace);
     }
 }
-BENCHMARK(BM_StatusRefreshAfterKey)->Arg(200)->Arg(20000)->Iterations(20000)->UseManualTime()->Unit(
-    benchmark::kMicrosecond);
-
-void BM_TmpGet(benchmark::State& state)
-{
-    TBenchEditor bench(false);
-    bench.Support.SetText(JapaneseMemo(20000));
-    const int part = static_cast<int>(state.range(0));
-    QString raw = bench.Editor->document()->toRawText();
-    for (auto _ : state) {
-        if (part == 0) benchmark::DoNotOptimize(bench.Editor->document()->toRawText());
-        if (part == 1) { QString t = raw; t.replace(QChar(0x2029), QStringLiteral("\r\n")); benchmark::DoNotOptimize(t); }
-        if (part == 2) { QString t = raw; t.replace(QChar(0x2029), QChar(u'\n')); benchmark::DoNotOptimize(t); }
-        if (part == 3) benchmark::DoNotOptimize(QStringToSjis(raw));
-    }
-}
-BENCHMARK(BM_TmpGet)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StatusRefreshAfterKey)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Arg(20000)
+    ->Iterations(20000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_GetText(benchmark::State& state)
 {
@@ -163,6 +153,22 @@ void BM_ToolkitToPlainText(benchmark::State& state)
         benchmark::DoNotOptimize(bench.Plain->toPlainText());
 }
 BENCHMARK(BM_ToolkitToPlainText)->Unit(benchmark::kMillisecond);
+
+void BM_ToolkitToPlainTextAfterEdit(benchmark::State& state)
+{
+    TBenchEditor bench(true);
+    bench.Plain->setPlainText(SjisToQString(JapaneseMemo(20000)));
+    QTextCursor cursor = bench.Plain->textCursor();
+    cursor.setPosition(50);
+    bench.Plain->setTextCursor(cursor);
+    for (auto _ : state) {
+        state.PauseTiming();
+        TypeKey(bench.Plain, QStringLiteral("x"));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(bench.Plain->toPlainText());
+    }
+}
+BENCHMARK(BM_ToolkitToPlainTextAfterEdit)->Iterations(100)->Unit(benchmark::kMillisecond);
 
 // Two memos that differ, set in turn, so every call replaces the text.
 void BM_SetText(benchmark::State& state)
@@ -204,7 +210,9 @@ void BM_LineTool(benchmark::State& state, const std::function<void(TEditSupport&
 }
 // Setting up a 1 MB memo for every run is not timed but takes long.
 #define LINE_TOOL(name, call)                                                                                \
-    BENCHMARK_CAPTURE(BM_LineTool, name, [](TEditSupport& s) { call; })->Iterations(10)->Unit(benchmark::kMillisecond)
+    BENCHMARK_CAPTURE(BM_LineTool, name, [](TEditSupport& s) { call; })                                      \
+        ->Iterations(10)                                                                                     \
+        ->Unit(benchmark::kMillisecond)
 LINE_TOOL(SpaceIndent, s.SpaceIndent(true));
 LINE_TOOL(SpaceOutdent, s.SpaceIndent(false));
 LINE_TOOL(TrimRightLines, s.TrimRightLines());

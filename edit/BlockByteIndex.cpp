@@ -87,6 +87,12 @@ int TBlockByteIndex::Total() const
     return count == 0 ? 0 : Sum + 2 * (count - 1);
 }
 
+const std::vector<int>& TBlockByteIndex::BlockLengths() const
+{
+    EnsureFresh();
+    return Lengths;
+}
+
 int TBlockByteIndex::BlockLength(int blockNumber) const
 {
     EnsureFresh();

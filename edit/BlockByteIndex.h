@@ -22,6 +22,8 @@ public:
     void Invalidate() { Stale = true; }
 
     int Total() const;
+    // The byte length of every block, in order.
+    const std::vector<int>& BlockLengths() const;
     int BlockLength(int blockNumber) const;
     int BlockStart(int blockNumber) const;
     // The block holding byte offset byte (the CR LF after a block belongs to it).
@@ -35,6 +37,6 @@ private:
     mutable std::vector<int> Lengths;
     mutable std::vector<int> Starts;
     mutable int ValidStarts = 0; // Starts[0..ValidStarts) are right
-    mutable int Sum = 0;         // sum of Lengths
+    mutable int Sum = 0; // sum of Lengths
     mutable bool Stale = true;
 };

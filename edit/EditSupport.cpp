@@ -27,7 +27,8 @@ std::string HeadOfLine(std::string line)
         return line;
     std::size_t i = 0;
     while (i < line.size()) {
-        const std::size_t step = IsLeadByte(static_cast<unsigned char>(line[i])) && i + 1 < line.size() ? 2 : 1;
+        const std::size_t step
+            = IsLeadByte(static_cast<unsigned char>(line[i])) && i + 1 < line.size() ? 2 : 1;
         if (i + step > LineAccessLimit)
             break;
         i += step;

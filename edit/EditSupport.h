@@ -63,7 +63,7 @@ public:
 
     // ---- view (EditSupport.cpp) ----
     void BeginUpdate(); // suspends repainting; nests
-    void EndUpdate();   // the outermost one repaints
+    void EndUpdate(); // the outermost one repaints
     void Refresh();
     void Focus();
     int FirstVisibleLine() const;
@@ -97,11 +97,11 @@ public:
     void SetFontName(const std::string& name);
 
     // ---- clipboard and editing (EditSupport.cpp) ----
-    void CopyToClipboard();    // focus
-    void CutToClipboard();     // guarded, focus
-    void DeleteSelection();    // guarded, focus
-    void Undo();               // guarded, focus
-    void SelectAll();          // focus
+    void CopyToClipboard(); // focus
+    void CutToClipboard(); // guarded, focus
+    void DeleteSelection(); // guarded, focus
+    void Undo(); // guarded, focus
+    void SelectAll(); // focus
     void PasteFromClipboard(); // guarded, focus; through ToShiftJis
 
     // ---- status bar and double click (EditSupport.cpp) ----
@@ -130,8 +130,8 @@ public:
     void InsertAtLineEnd(const std::string& text);
     void DeleteEmptyLines();
     void ConvertWideSpaces(); // whole text
-    void InsertDate();        // guarded
-    void InsertDateTime();    // guarded
+    void InsertDate(); // guarded
+    void InsertDateTime(); // guarded
     void CopyCsvAsTabs();
     void CopyCsvAndSpacesAsTabs();
     void PasteTabsAsCsv(); // whole text, focus

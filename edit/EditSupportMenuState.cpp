@@ -1,7 +1,6 @@
 // Command availability: which editing items of a menu are enabled, from four
 // facts about the editor taken once per call.
 #include "EditSupport.h"
-
 #include "ShiftJisBytes.h"
 
 #include <QAction>
@@ -11,12 +10,12 @@
 namespace {
 
 enum class TNeed {
-    Write,              // write mode
-    Selection,          // something selected
-    ClipboardAndWrite,  // clipboard text and write mode
-    SelectionAndWrite,  // selection and write mode
-    Link,               // the caret line holds a link
-    LinkAndWrite,       // link and write mode
+    Write, // write mode
+    Selection, // something selected
+    ClipboardAndWrite, // clipboard text and write mode
+    SelectionAndWrite, // selection and write mode
+    Link, // the caret line holds a link
+    LinkAndWrite, // link and write mode
 };
 
 struct TMenuRule
@@ -53,7 +52,8 @@ constexpr TMenuRule MenuRules[] = {
 // Exact bytes, letter case counts: "HTTP://" is no link.
 bool HasLink(const std::string& line)
 {
-    return FindPattern(line, "http://") != std::string::npos || FindPattern(line, "https://") != std::string::npos;
+    return FindPattern(line, "http://") != std::string::npos
+        || FindPattern(line, "https://") != std::string::npos;
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "ClipboardText.h"
 #include "CodeNormalization.h"
 #include "RivukaError.h"
-#include "SjisBridge.h"
 #include "ShiftJisBytes.h"
+#include "SjisBridge.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -14,6 +14,8 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -122,17 +124,63 @@ void TMemoEdit::OnContentsChange(int position, int removed, int added)
 
 std::string TMemoEdit::ToMemoBytes(QString text, int* replaced)
 {
-    text.replace(QChar(ParagraphSeparator), QStringLiteral("\r\n"));
-    return QStringToSjis(text, replaced);
+    // Same-length replacement works in place; the breaks grow to CR LF in the
+    // bytes, which is cheaper than growing the Unicode text.
+    text.replace(QChar(ParagraphSeparator), QChar(u'\n'));
+    std::string bytes = QStringToSjis(text, replaced);
+    const std::size_t breaks = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    if (breaks == 0)
+        return bytes;
+    std::string result;
+    result.resize(bytes.size() + breaks);
+    const char* in = bytes.data();
+    const char* const end = in + bytes.size();
+    char* out = result.data();
+    while (const char* lf
+        = static_cast<const char*>(std::memchr(in, '\n', static_cast<std::size_t>(end - in)))) {
+        const auto run = static_cast<std::size_t>(lf - in);
+        std::memcpy(out, in, run);
+        out += run;
+        *out++ = '\r';
+        *out++ = '\n';
+        in = lf + 1;
+    }
+    std::memcpy(out, in, static_cast<std::size_t>(end - in));
+    return result;
 }
 
 std::string TMemoEdit::TextBytes() const
 {
     if (!CacheValid) {
-        CachedText = ToMemoBytes(document()->toRawText());
+        CachedText = JoinedBytes();
         CacheValid = true;
     }
     return CachedText;
+}
+
+std::string TMemoEdit::JoinedBytes() const
+{
+    // Each block separator converts to one "?" byte; the byte lengths of the
+    // blocks say where, so the breaks are put in while copying once.
+    const std::string flat = QStringToSjis(document()->toRawText());
+    const std::vector<int>& lengths = Index.BlockLengths();
+    const std::size_t blocks = lengths.size();
+    if (blocks == 0 || flat.size() != static_cast<std::size_t>(Index.Total()) - (blocks - 1))
+        return ToMemoBytes(document()->toRawText());
+    std::string bytes(flat.size() + blocks - 1, '\0');
+    const char* in = flat.data();
+    char* out = bytes.data();
+    for (std::size_t i = 0; i < blocks; ++i) {
+        const auto length = static_cast<std::size_t>(lengths[i]);
+        std::memcpy(out, in, length);
+        out += length;
+        in += length + 1;
+        if (i + 1 < blocks) {
+            *out++ = '\r';
+            *out++ = '\n';
+        }
+    }
+    return bytes;
 }
 
 void TMemoEdit::SetTextBytes(const std::string& bytes)
@@ -217,7 +265,8 @@ void TMemoEdit::EnsureLayoutThroughRow(int row) const
         if (last.firstLineNumber() + last.lineCount() > row)
             return;
     }
-    for (QTextBlock block = document()->findBlockByNumber(LaidOutBlocks); block.isValid(); block = block.next()) {
+    for (QTextBlock block = document()->findBlockByNumber(LaidOutBlocks); block.isValid();
+         block = block.next()) {
         layout->ensureBlockLayout(block);
         ++LaidOutBlocks;
         if (block.firstLineNumber() + block.lineCount() > row)
@@ -272,7 +321,8 @@ bool TMemoEdit::RowRange(int row, int* start, int* end) const
         return true;
     }
     *start = block.position() + layout->lineAt(lineInBlock).textStart();
-    *end = lineInBlock + 1 < lines ? block.position() + layout->lineAt(lineInBlock + 1).textStart() : blockEnd;
+    *end
+        = lineInBlock + 1 < lines ? block.position() + layout->lineAt(lineInBlock + 1).textStart() : blockEnd;
     return true;
 }
 
@@ -411,7 +461,7 @@ void TMemoEdit::keyPressEvent(QKeyEvent* event)
         // only line breaks.
         if (event->modifiers() & Qt::ShiftModifier) {
             QKeyEvent plain(event->type(), event->key(), event->modifiers() & ~Qt::ShiftModifier,
-                            QStringLiteral("\r"), event->isAutoRepeat(), event->count());
+                QStringLiteral("\r"), event->isAutoRepeat(), event->count());
             QPlainTextEdit::keyPressEvent(&plain);
             return;
         }
@@ -425,7 +475,7 @@ void TMemoEdit::keyPressEvent(QKeyEvent* event)
         }
         if (replaced > 0) {
             QKeyEvent copy(event->type(), event->key(), event->modifiers(), clean, event->isAutoRepeat(),
-                           event->count());
+                event->count());
             QPlainTextEdit::keyPressEvent(&copy);
             ReportUnmappable(replaced);
             return;

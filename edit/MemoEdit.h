@@ -72,8 +72,8 @@ public:
     // Emits UnmappableReplaced when count > 0.
     void ReportUnmappable(int count);
 
-    // Bytes shared by every conversion of a Qt text to memo bytes: block
-    // separators become CR LF.
+    // Text taken from the document (block separators, no CR or LF) as memo
+    // bytes: the block separators become CR LF.
     static std::string ToMemoBytes(QString text, int* replaced = nullptr);
 
 signals:
@@ -106,6 +106,7 @@ private:
     void EnsureLayoutThroughBlock(int blockNumber) const;
     void EnsureLayoutThroughRow(int row) const;
     void OnContentsChange(int position, int removed, int added);
+    std::string JoinedBytes() const;
     // Bytes that fit before the limit, given what the selection frees.
     int RoomForInput() const;
 

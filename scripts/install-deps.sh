@@ -7,7 +7,7 @@ packages=(
   # tool chain
   g++ cmake ninja-build pkg-config git ca-certificates
   # the program: Qt 6 Widgets with its X11 platform plugin, SVG for the icon, libcurl
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev libgl-dev libxkbcommon-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
   libcurl4-openssl-dev
   # Japanese fonts standing in for the MS gothic fonts
   fonts-ipafont-gothic

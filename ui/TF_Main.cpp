@@ -36,6 +36,9 @@ TF_Main::TF_Main(const std::string& dataFolder, QWidget* parent)
 TF_Main::~TF_Main()
 {
     FormDestroy(this);
+    // The controls go while the window is still whole: their last signals and
+    // events (a text cleared, a panel resized) may still reach its handlers.
+    delete takeCentralWidget();
 }
 
 void TF_Main::FormCreate(QObject*)

@@ -22,7 +22,6 @@
 //                       Support or run a dialog
 //   TF_MainReorder.cpp  the arrows, the move toggle and the temporary memory
 //   TF_MainUrlDrop.cpp  the URL drop area
-//   TF_MainPending.cpp  stand-ins for the URL drop area until its file exists
 //
 // The constructor runs CreateControls, CreateMenus, then FormCreate. Every user
 // command runs inside RunGuarded (CommandGuard.h): CreateControls connects the

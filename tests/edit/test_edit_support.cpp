@@ -50,7 +50,12 @@ TEST_F(TEditorTest, SetTextWithTheSameTextKeepsCaretAndView)
 TEST_F(TEditorTest, LineCountLeavesOutTheEmptyLastLine)
 {
     const std::pair<std::string, int> cases[] = {
-        {"", 0}, {"abc", 1}, {"abc\r\n", 1}, {"a\r\n\r\n", 2}, {"a\r\nb", 2}, {"\r\n", 1},
+        {"", 0},
+        {"abc", 1},
+        {"abc\r\n", 1},
+        {"a\r\n\r\n", 2},
+        {"a\r\nb", 2},
+        {"\r\n", 1},
     };
     for (const auto& [text, lines] : cases) {
         Support.SetText(text);
@@ -62,7 +67,12 @@ TEST_F(TEditorTest, GetLineGivesTheLineWithoutItsBreak)
 {
     Support.SetText("ab\r\n" + Sj("漢字") + "\r\n\r\nz");
     const std::pair<int, std::string> cases[] = {
-        {0, "ab"}, {1, Sj("漢字")}, {2, ""}, {3, "z"}, {4, ""}, {-1, ""},
+        {0, "ab"},
+        {1, Sj("漢字")},
+        {2, ""},
+        {3, "z"},
+        {4, ""},
+        {-1, ""},
     };
     for (const auto& [index, line] : cases)
         EXPECT_EQ(Support.GetLine(index), line) << index;
@@ -129,12 +139,47 @@ TEST_F(TEditorTest, CaretPosTextCountsBytesFromTheLineStart)
     }
 }
 
+// With word wrap on, every displayed row is a line of its own.
+TEST_F(TEditorTest, WrappedRowsAreLines)
+{
+    const std::string longLine = Repeat(Sj("あ") + "bc", 100);
+    Support.SetText(longLine + "\r\nend");
+    Support.SetWordWrap(true);
+    const int lines = Support.LineCount();
+    ASSERT_GT(lines, 3);
+    std::string joined;
+    for (int i = 0; i + 1 < lines; ++i) {
+        EXPECT_EQ(Support.LineStart(i), static_cast<int>(joined.size()));
+        joined += Support.GetLine(i);
+    }
+    EXPECT_EQ(joined, longLine);
+    EXPECT_EQ(Support.GetLine(lines - 1), "end");
+
+    const int second = Support.LineStart(1);
+    Support.SetSelection(second + 4);
+    EXPECT_EQ(Support.CaretPosText(), "5" + Sj(" 桁 , ") + "2" + Sj(" 行"));
+    EXPECT_EQ(Support.CaretLine(), Support.GetLine(1));
+
+    // A wrapped row ends without a line break: deleting it takes its text only.
+    Support.DeleteLine(0);
+    EXPECT_EQ(Support.GetText(), longLine.substr(second) + "\r\nend");
+
+    Support.SetWordWrap(false);
+    EXPECT_EQ(Support.LineCount(), 2);
+}
+
 TEST_F(TEditorTest, SizeTextRoundsHalvesToEven)
 {
     const std::string point = QStringToSjis(QLocale::system().decimalPoint());
     const std::pair<int, std::string> cases[] = {
-        {0, "0.0"},   {51, "0.0"},   {52, "0.1"}, {256, "0.2"}, {768, "0.8"},
-        {1280, "1.2"}, {1126, "1.1"}, {1048576, "1024.0"},
+        {0, "0.0"},
+        {51, "0.0"},
+        {52, "0.1"},
+        {256, "0.2"},
+        {768, "0.8"},
+        {1280, "1.2"},
+        {1126, "1.1"},
+        {1048576, "1024.0"},
     };
     for (const auto& [bytes, shown] : cases) {
         std::string text;
@@ -212,8 +257,10 @@ TEST_F(TEditorTest, ViewModeGuardsTheEditingOperations)
             FocusElsewhere();
             c.Run(Support);
             const bool acts = write || !c.Guarded;
-            EXPECT_EQ(Support.GetText(), write ? c.TextAfterInWriteMode : "abc def!") << c.Name << " write " << write;
-            EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), acts ? c.ClipboardAfterInWriteMode : "xyz")
+            EXPECT_EQ(Support.GetText(), write ? c.TextAfterInWriteMode : "abc def!")
+                << c.Name << " write " << write;
+            EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+                acts ? c.ClipboardAfterInWriteMode : "xyz")
                 << c.Name << " write " << write;
             EXPECT_EQ(Editor->hasFocus(), acts) << c.Name << " write " << write;
         }
@@ -244,9 +291,11 @@ TEST_F(TEditorTest, PasteGoesThroughTheCodeNormalisation)
     };
     const TCase cases[] = {
         {"ISO-2022-JP", [] { QGuiApplication::clipboard()->setText("\x1b$B$\"\x1b(B"); }, "<\x82\xA0>", 0},
-        {"untagged UTF-16LE", [] { PutRawClipboardBytes(QByteArray("\xFF\xFE\x42\x30", 4)); }, "<\x82\xA0>", 0},
+        {"untagged UTF-16LE", [] { PutRawClipboardBytes(QByteArray("\xFF\xFE\x42\x30", 4)); }, "<\x82\xA0>",
+            0},
         {"untagged Shift_JIS", [] { PutRawClipboardBytes("\x8A\xBF\x8E\x9A"); }, "<" + Sj("漢字") + ">", 0},
-        {"Unicode without a form", [] { QGuiApplication::clipboard()->setText(QStringLiteral("a😀")); }, "<a?>", 1},
+        {"Unicode without a form", [] { QGuiApplication::clipboard()->setText(QStringLiteral("a😀")); },
+            "<a?>", 1},
         {"empty clipboard", [] { QGuiApplication::clipboard()->clear(); }, "<>", 0},
     };
     Support.SetWritable(true);
@@ -361,19 +410,19 @@ TEST_F(TEditorTest, CheckDoubleClickPairsLeftPressesWithinTheInterval)
     {
         std::uint32_t Time;
         Qt::MouseButton Button;
-        int CaretBefore;      // where the press put the caret
-        int SelectedBefore;   // what the control selected on its own
+        int CaretBefore; // where the press put the caret
+        int SelectedBefore; // what the control selected on its own
         bool Result;
         std::uint32_t Deadline; // afterwards
         int CaretAfter;
     };
     const TStep steps[] = {
-        {1000, Qt::LeftButton, 3, 0, false, 1400, 3},  // arms
+        {1000, Qt::LeftButton, 3, 0, false, 1400, 3}, // arms
         {1100, Qt::RightButton, 5, 0, false, 1400, 5}, // neither arms nor resets
-        {1200, Qt::LeftButton, 0, 8, true, 0, 3},      // the word selection is dropped
-        {1300, Qt::LeftButton, 4, 0, false, 1700, 4},  // a third press starts a new pair
-        {2000, Qt::LeftButton, 6, 0, false, 2400, 6},  // too late: armed from this press
-        {2400, Qt::LeftButton, 1, 0, true, 0, 6},      // at the deadline still counts
+        {1200, Qt::LeftButton, 0, 8, true, 0, 3}, // the word selection is dropped
+        {1300, Qt::LeftButton, 4, 0, false, 1700, 4}, // a third press starts a new pair
+        {2000, Qt::LeftButton, 6, 0, false, 2400, 6}, // too late: armed from this press
+        {2400, Qt::LeftButton, 1, 0, true, 0, 6}, // at the deadline still counts
     };
     for (const TStep& s : steps) {
         now = s.Time;

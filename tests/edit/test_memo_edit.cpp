@@ -34,10 +34,10 @@ TEST_F(TEditorTest, UneditedTextComesBackByteForByte)
         "abc",
         "abc\r\n",
         Sj("あい\r\n\r\n漢字テキスト\r\n"),
-        "\x82",                 // a lone lead byte at the end
-        "a\x82\r\nb",           // a lone lead byte before a line break
+        "\x82", // a lone lead byte at the end
+        "a\x82\r\nb", // a lone lead byte before a line break
         "\x85\x40\xA0\xFD\xFF", // undefined codes and stray bytes
-        "\xED\x40\x87\x90",     // codes held twice for one character
+        "\xED\x40\x87\x90", // codes held twice for one character
         std::string("nul\0byte", 8),
     };
     for (const std::string& text : texts) {
@@ -45,6 +45,28 @@ TEST_F(TEditorTest, UneditedTextComesBackByteForByte)
         EXPECT_EQ(Editor->TextBytes(), text) << QByteArray::fromStdString(text).toHex().constData();
         EXPECT_EQ(Editor->ByteLength(), static_cast<int>(text.size()));
     }
+}
+
+// Every byte pair, valid or not, keeps its byte length in the editor, so byte
+// positions and the text agree also around undecodable bytes.
+TEST_F(TEditorTest, EveryBytePairKeepsItsLength)
+{
+    std::string text;
+    for (int lead = 0x80; lead <= 0xFF; ++lead) {
+        for (int trail = 0x00; trail <= 0xFF; ++trail) {
+            if (trail == '\r' || trail == '\n')
+                continue;
+            text += static_cast<char>(lead);
+            text += static_cast<char>(trail);
+            text += "\r\n";
+        }
+    }
+    Editor->SetTextBytes(text);
+    EXPECT_EQ(Editor->ByteLength(), static_cast<int>(text.size()));
+    Editor->moveCursor(QTextCursor::End);
+    QTest::keyClick(Editor, Qt::Key_X);
+    EXPECT_EQ(Editor->TextBytes().size(), text.size() + 1);
+    EXPECT_EQ(Editor->ByteLength(), static_cast<int>(text.size()) + 1);
 }
 
 TEST_F(TEditorTest, EditedTextKeepsEveryByteButTheDoubleCodes)
@@ -82,7 +104,17 @@ TEST_F(TEditorTest, PositionsAreBytesOfTheShiftJisText)
         int Char;
     };
     const TCase toChar[] = {
-        {0, 0}, {1, 0}, {2, 1}, {3, 1}, {4, 2}, {5, 2}, {6, 3}, {7, 4}, {8, 5}, {99, 5}, {-3, 0},
+        {0, 0},
+        {1, 0},
+        {2, 1},
+        {3, 1},
+        {4, 2},
+        {5, 2},
+        {6, 3},
+        {7, 4},
+        {8, 5},
+        {99, 5},
+        {-3, 0},
     };
     for (const TCase& c : toChar)
         EXPECT_EQ(Editor->CharPosOfByte(c.Byte), c.Char) << "byte " << c.Byte;
@@ -95,7 +127,8 @@ TEST_F(TEditorTest, ByteIndexFollowsEveryKindOfEdit)
 {
     Editor->SetTextBytes(Sj("一行目\r\n2nd line\r\n三行目の文\r\n"));
     std::mt19937 random(7);
-    const QString pieces[] = {QStringLiteral("x"), QStringLiteral("漢字"), QStringLiteral("\n"), QStringLiteral("a\nい\n"), QStringLiteral("\r\nｶﾅ"), QString()};
+    const QString pieces[] = {QStringLiteral("x"), QStringLiteral("漢字"), QStringLiteral("\n"),
+        QStringLiteral("a\nい\n"), QStringLiteral("\r\nｶﾅ"), QString()};
     for (int step = 0; step < 300; ++step) {
         QTextCursor cursor(Editor->document());
         const int length = Editor->document()->characterCount() - 1;
@@ -107,7 +140,8 @@ TEST_F(TEditorTest, ByteIndexFollowsEveryKindOfEdit)
             cursor.insertText(pieces[random() % std::size(pieces)]);
             break;
         case 2:
-            cursor.setPosition(std::min(length, at + static_cast<int>(random() % 12)), QTextCursor::KeepAnchor);
+            cursor.setPosition(
+                std::min(length, at + static_cast<int>(random() % 12)), QTextCursor::KeepAnchor);
             cursor.removeSelectedText();
             break;
         case 3:
@@ -116,10 +150,12 @@ TEST_F(TEditorTest, ByteIndexFollowsEveryKindOfEdit)
         }
         const std::string expected = DocumentBytes(Editor);
         ASSERT_EQ(Editor->ByteLength(), static_cast<int>(expected.size())) << "step " << step;
-        const int probe = std::uniform_int_distribution<int>(0, Editor->document()->characterCount() - 1)(random);
+        const int probe
+            = std::uniform_int_distribution<int>(0, Editor->document()->characterCount() - 1)(random);
         QTextCursor head(Editor->document());
         head.setPosition(probe, QTextCursor::KeepAnchor);
-        ASSERT_EQ(Editor->BytePosOfChar(probe), static_cast<int>(TMemoEdit::ToMemoBytes(head.selectedText()).size()))
+        ASSERT_EQ(Editor->BytePosOfChar(probe),
+            static_cast<int>(TMemoEdit::ToMemoBytes(head.selectedText()).size()))
             << "step " << step;
     }
     EXPECT_EQ(Editor->TextBytes(), DocumentBytes(Editor));
@@ -140,30 +176,30 @@ TEST_F(TEditorTest, UnmappableCharactersBecomeQuestionMarksWhereTheyEnter)
         {"typing", [](TMemoEdit* e) { SendKeyText(e, QStringLiteral("😀")); }, "?", 1},
         {"typing a mappable key", [](TMemoEdit* e) { SendKeyText(e, QStringLiteral("あ")); }, Sj("あ"), 0},
         {"input method",
-         [](TMemoEdit* e) {
-             QInputMethodEvent commit;
-             commit.setCommitString(QStringLiteral("漢😀字한"));
-             QApplication::sendEvent(e, &commit);
-         },
-         Sj("漢?字?"), 2},
+            [](TMemoEdit* e) {
+                QInputMethodEvent commit;
+                commit.setCommitString(QStringLiteral("漢😀字한"));
+                QApplication::sendEvent(e, &commit);
+            },
+            Sj("漢?字?"), 2},
         {"paste",
-         [](TMemoEdit* e) {
-             QGuiApplication::clipboard()->setText(QStringLiteral("a😀\nb"));
-             e->paste();
-         },
-         "a?\r\nb", 1},
+            [](TMemoEdit* e) {
+                QGuiApplication::clipboard()->setText(QStringLiteral("a😀\nb"));
+                e->paste();
+            },
+            "a?\r\nb", 1},
         {"drop",
-         [](TMemoEdit* e) {
-             auto* mime = new QMimeData;
-             mime->setText(QStringLiteral("x한y"));
-             const QPoint at = e->viewport()->rect().center();
-             QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-             QApplication::sendEvent(e->viewport(), &enter);
-             QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
-             QApplication::sendEvent(e->viewport(), &drop);
-             delete mime;
-         },
-         "x?y", 1},
+            [](TMemoEdit* e) {
+                auto* mime = new QMimeData;
+                mime->setText(QStringLiteral("x한y"));
+                const QPoint at = e->viewport()->rect().center();
+                QDragEnterEvent enter(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(e->viewport(), &enter);
+                QDropEvent drop(at, Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(e->viewport(), &drop);
+                delete mime;
+            },
+            "x?y", 1},
     };
     for (const TCase& c : cases) {
         Editor->SetTextBytes("");
@@ -213,13 +249,28 @@ TEST_F(TEditorTest, UserInputStopsAtTheTextLimit)
     EXPECT_EQ(Editor->TextBytes(), Sj("いうえ"));
 }
 
-TEST_F(TEditorTest, ShiftEnterBreaksTheLine)
+TEST_F(TEditorTest, KeysTypeOnlyWhatAMemoHolds)
 {
     Editor->SetTextBytes("ab");
     Editor->setFocus();
     Editor->moveCursor(QTextCursor::NextCharacter);
+    // Shift+Enter would otherwise put a line separator inside the line.
     QTest::keyClick(Editor, Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_EQ(Editor->TextBytes(), "a\r\nb");
+    QTest::keyClick(Editor, Qt::Key_Tab);
+    EXPECT_EQ(Editor->TextBytes(), "a\r\n\tb");
+    EXPECT_TRUE(Editor->hasFocus());
+}
+
+TEST_F(TEditorTest, RepaintSuspensionNests)
+{
+    Editor->BeginUpdate();
+    Editor->BeginUpdate();
+    Editor->EndUpdate();
+    EXPECT_FALSE(Editor->viewport()->updatesEnabled());
+    Editor->EndUpdate();
+    EXPECT_TRUE(Editor->viewport()->updatesEnabled());
+    Editor->EndUpdate(); // one too many does not suspend anything
+    EXPECT_TRUE(Editor->viewport()->updatesEnabled());
 }
 
 TEST_F(TEditorTest, ViewModeKeepsTheCaretMovingButTakesNoInput)
@@ -249,9 +300,13 @@ TEST(ClipboardTextTest, UnicodeIsEncodedAndUntaggedBytesStayRaw)
     };
     const TCase cases[] = {
         {"Unicode text", [](QMimeData* m) { m->setText(QStringLiteral("かな😀")); }, Sj("かな?"), 1},
-        {"UTF-8 tagged", [](QMimeData* m) { m->setData("text/plain;charset=utf-8", "\xE3\x81\x82"); }, "\x82\xA0", 0},
+        {"line breaks as written", [](QMimeData* m) { m->setText(QStringLiteral("a\r\nb\nc")); }, "a\r\nb\nc",
+            0},
+        {"UTF-8 tagged", [](QMimeData* m) { m->setData("text/plain;charset=utf-8", "\xE3\x81\x82"); },
+            "\x82\xA0", 0},
         // Untagged bytes that are no UTF-8 are left for the normalisation to recognise.
-        {"untagged EUC-JP", [](QMimeData* m) { m->setData("text/plain", "\xA4\xA2\xA4\xA4"); }, "\xA4\xA2\xA4\xA4", 0},
+        {"untagged EUC-JP", [](QMimeData* m) { m->setData("text/plain", "\xA4\xA2\xA4\xA4"); },
+            "\xA4\xA2\xA4\xA4", 0},
         {"untagged Shift_JIS", [](QMimeData* m) { m->setData("text/plain", "\x82\xA0"); }, "\x82\xA0", 0},
         {"untagged UTF-8", [](QMimeData* m) { m->setData("text/plain", "\xE3\x81\x84"); }, "\x82\xA2", 0},
         {"no text", [](QMimeData* m) { m->setData("image/png", "x"); }, "", 0},

@@ -10,10 +10,27 @@
 namespace {
 
 const char* const Suffixes[] = {
-    "_Undo",        "_Copy",     "_Copy_Excel",       "_Copy_Excel2",     "_Paste",         "_Paste_Excel",
-    "_Cut",         "_Delete",   "_Delete_EmptyLine", "_Date",            "_DateTime",      "_Spase_Indent",
-    "_Spase_Indent_Gyaku",       "_HtmlLink",         "_Html_InsertTitle", "_Google",       "_TrimRight",
-    "_Trim",        "_SpaceChange", "_InsertStr_Left", "_InsertStr_Right",
+    "_Undo",
+    "_Copy",
+    "_Copy_Excel",
+    "_Copy_Excel2",
+    "_Paste",
+    "_Paste_Excel",
+    "_Cut",
+    "_Delete",
+    "_Delete_EmptyLine",
+    "_Date",
+    "_DateTime",
+    "_Spase_Indent",
+    "_Spase_Indent_Gyaku",
+    "_HtmlLink",
+    "_Html_InsertTitle",
+    "_Google",
+    "_TrimRight",
+    "_Trim",
+    "_SpaceChange",
+    "_InsertStr_Left",
+    "_InsertStr_Right",
 };
 
 } // namespace
@@ -33,7 +50,10 @@ protected:
         }
     }
 
-    QAction* Item(const std::string& name) const { return Window->findChild<QAction*>(QString::fromStdString(name)); }
+    QAction* Item(const std::string& name) const
+    {
+        return Window->findChild<QAction*>(QString::fromStdString(name));
+    }
 
     std::set<std::string> Enabled(const std::string& prefix) const
     {
@@ -61,20 +81,20 @@ TEST_F(TMenuStateTest, RulesFollowModeSelectionClipboardAndLink)
     const std::set<std::string> all(std::begin(Suffixes), std::end(Suffixes));
     const TCase cases[] = {
         {"view mode, selection, clipboard, link", "see http://p/1\r\n", false, 0, 3, true,
-         {"_Copy", "_Copy_Excel", "_Copy_Excel2", "_Google", "_HtmlLink"}},
+            {"_Copy", "_Copy_Excel", "_Copy_Excel2", "_Google", "_HtmlLink"}},
         {"view mode, selection, clipboard, no link", "plain\r\n", false, 0, 3, true,
-         {"_Copy", "_Copy_Excel", "_Copy_Excel2", "_Google"}},
+            {"_Copy", "_Copy_Excel", "_Copy_Excel2", "_Google"}},
         {"write mode with nothing", "plain\r\n", true, 0, 0, false,
-         {"_Undo", "_Date", "_DateTime", "_Spase_Indent", "_Spase_Indent_Gyaku"}},
+            {"_Undo", "_Date", "_DateTime", "_Spase_Indent", "_Spase_Indent_Gyaku"}},
         {"write mode with everything", "https://p/\r\n", true, 0, 5, true, all},
         {"upper-case scheme is no link", "HTTP://P/\r\n", true, 0, 0, false,
-         {"_Undo", "_Date", "_DateTime", "_Spase_Indent", "_Spase_Indent_Gyaku"}},
+            {"_Undo", "_Date", "_DateTime", "_Spase_Indent", "_Spase_Indent_Gyaku"}},
         {"link on another line", "http://p/\r\nplain", true, 13, 0, false,
-         {"_Undo", "_Date", "_DateTime", "_Spase_Indent", "_Spase_Indent_Gyaku"}},
+            {"_Undo", "_Date", "_DateTime", "_Spase_Indent", "_Spase_Indent_Gyaku"}},
         {"link on the line of the selection end", "plain\r\nx http://p/", true, 1, 8, false,
-         {"_Undo", "_Copy", "_Copy_Excel", "_Copy_Excel2", "_Cut", "_Delete", "_Delete_EmptyLine", "_Date",
-          "_DateTime", "_Spase_Indent", "_Spase_Indent_Gyaku", "_HtmlLink", "_Html_InsertTitle", "_Google",
-          "_TrimRight", "_Trim", "_SpaceChange", "_InsertStr_Left", "_InsertStr_Right"}},
+            {"_Undo", "_Copy", "_Copy_Excel", "_Copy_Excel2", "_Cut", "_Delete", "_Delete_EmptyLine", "_Date",
+                "_DateTime", "_Spase_Indent", "_Spase_Indent_Gyaku", "_HtmlLink", "_Html_InsertTitle",
+                "_Google", "_TrimRight", "_Trim", "_SpaceChange", "_InsertStr_Left", "_InsertStr_Right"}},
         {"link behind Japanese text", Sj("リンク") + "http://p/", false, 0, 0, false, {"_HtmlLink"}},
         // 82 68 is one character: its trail byte does not start "http://".
         {"no link from a trail byte", Sj("Ｉttp://p/"), false, 0, 0, false, {}},
@@ -104,7 +124,7 @@ TEST_F(TMenuStateTest, MissingItemsAreSkippedAndOthersLeftAlone)
     Support.SetWritable(true);
     Support.SetSelection(0, 2);
     Support.UpdateMenuState("MM");
-    EXPECT_EQ(Enabled("MM"), (std::set<std::string>{"_Copy", "_Google", "_Undo"}));
+    EXPECT_EQ(Enabled("MM"), (std::set<std::string> {"_Copy", "_Google", "_Undo"}));
     EXPECT_FALSE(Item("MM_SelectAll")->isEnabled());
     // The other prefix's items keep their state.
     for (const char* suffix : Suffixes)

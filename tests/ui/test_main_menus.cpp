@@ -202,7 +202,7 @@ TEST_F(TMainMenus, PopupKeysFollowTheLastRefreshAndNeverFallThroughToTheEditor)
         {"Ctrl+V does not paste", [&] { Key(Qt::Key_V, Qt::ControlModifier); }, "ab" + original, 1},
         {"Shift+Ins neither pastes nor indents",
             [&] {
-                Window->Support->SetSelection(0, 4);
+                Window->Support->SetSelection(0, 12);
                 Key(Qt::Key_Insert, Qt::ShiftModifier);
             },
             "ab" + original, 1},
@@ -211,13 +211,13 @@ TEST_F(TMainMenus, PopupKeysFollowTheLastRefreshAndNeverFallThroughToTheEditor)
         {"Shift+Ins indents instead of pasting",
             [&] {
                 OpenPopup();
-                Window->Support->SetSelection(0, 4);
+                Window->Support->SetSelection(0, 12);
                 Key(Qt::Key_Insert, Qt::ShiftModifier);
             },
-            " ab" + original, 1},
+            "  ab" + original, 1},
         {"Ctrl+T cuts",
             [&] {
-                Window->Support->SetSelection(0, 3);
+                Window->Support->SetSelection(0, 4);
                 Key(Qt::Key_T, Qt::ControlModifier);
             },
             original, 1},

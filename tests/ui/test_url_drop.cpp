@@ -1,0 +1,203 @@
+// The URL drop area of the real main window: links dropped as a browser on
+// Linux offers them (text/uri-list, text/x-moz-url in UTF-16, text/plain),
+// pages served on 127.0.0.1, and the area's opening and closing with the mode.
+#include "../edit/LocalWebServer.h"
+#include "MainWindowFixture.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <atomic>
+
+namespace {
+
+// What a drag offers; a format left empty is not offered.
+struct TOffer
+{
+    QString UriList;
+    QString MozUrl; // "URL\nTitle", sent as UTF-16
+    QString Plain;
+    bool ByteOrderMark = false;
+};
+
+// Browsers write text/x-moz-url in the machine's byte order.
+QByteArray Utf16(const QString& text, bool byteOrderMark)
+{
+    QByteArray bytes(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    if (byteOrderMark)
+        bytes.prepend(QByteArray(reinterpret_cast<const char*>(u"\uFEFF"), 2));
+    return bytes;
+}
+
+class TUrlDrop : public TMainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        TMainWindowTest::SetUp();
+        ClearProxyEnvironment();
+        Web.Server.Get("/titled", [this](const httplib::Request&, httplib::Response& res) {
+            ++Requests;
+            res.set_content("<html><head><title>Drop Page</title></head><body>x</body></html>", "text/html");
+        });
+        Web.Server.Get("/untitled", [this](const httplib::Request&, httplib::Response& res) {
+            ++Requests;
+            res.set_content("<p>no title here</p>", "text/html");
+        });
+        Web.Start();
+    }
+
+    QString Url(const char* path) const { return QString::fromStdString(Web.Url(path)); }
+
+    // Write mode with the memo abc (no final line break) and the drop area open.
+    void OpenArea()
+    {
+        Open();
+        ToggleMode();
+        Window->Support->SetText("abc");
+        QTest::mouseClick(Window->SpeedButton_GetUrl, Qt::LeftButton);
+        ASSERT_TRUE(Window->SpeedButton_GetUrl->isChecked());
+    }
+
+    // Enter, move and drop on the area's editor as the desktop delivers a drag.
+    bool Drop(const TOffer& offer)
+    {
+        QMimeData mime;
+        if (!offer.UriList.isEmpty())
+            mime.setData(QStringLiteral("text/uri-list"), offer.UriList.toUtf8());
+        if (!offer.MozUrl.isEmpty())
+            mime.setData(QStringLiteral("text/x-moz-url"), Utf16(offer.MozUrl, offer.ByteOrderMark));
+        if (!offer.Plain.isEmpty())
+            mime.setData(QStringLiteral("text/plain"), offer.Plain.toUtf8());
+        QWidget* target = Window->RichEdit_Url_Drag->viewport();
+        const QPoint at = target->rect().center();
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+        QDragEnterEvent enter(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+        QDropEvent drop(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &drop);
+        return enter.isAccepted() && drop.isAccepted();
+    }
+
+    std::string AreaText() const { return Window->RichEdit_Url_Drag->TextBytes(); }
+    bool AreaClosed() const { return Window->Panel_Url_Drag->height() == 0; }
+    bool AreaFillsColumn() const { return Window->Panel_Url_Drag->geometry() == Window->Pa_Buttons->rect(); }
+
+    TLocalHttpServer Web;
+    std::atomic<int> Requests {0};
+};
+
+TEST_F(TUrlDrop, ALinkAddsAnEmptyLineItsTitleAndItsAddress)
+{
+    const QString titled = Url("/titled");
+    const QString untitled = Url("/untitled");
+    struct TCase
+    {
+        const char* Name;
+        TOffer Offer;
+        QString Link;
+        std::string Title;
+    };
+    const std::vector<TCase> cases = {
+        {"Firefox: all three formats", {titled + "\r\n", titled + "\nDrop caption", titled}, titled,
+            "Drop Page"},
+        {"plain text holds the link's caption", {titled, titled + "\nDrop caption", "Drop caption"}, titled,
+            "Drop Page"},
+        {"x-moz-url alone, behind a byte-order mark", {{}, titled + "\nDrop caption", {}, true}, titled,
+            "Drop Page"},
+        {"uri-list with a comment line", {"# from a browser\r\n" + titled + "\r\n", {}, {}}, titled,
+            "Drop Page"},
+        {"plain text alone, trimmed", {{}, {}, " \r\n" + titled + " \r\n"}, titled, "Drop Page"},
+        {"a page without a title", {untitled, untitled + "\nNo title", untitled}, untitled, ""},
+    };
+    OpenArea();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Window->Support->SetText("abc");
+        EXPECT_TRUE(Drop(c.Offer));
+        const std::string expected = "abc\r\n\r\n" + c.Title + "\r\n" + c.Link.toStdString() + "\r\n";
+        EXPECT_EQ(EditorText(), expected);
+        EXPECT_EQ(Window->Support->SelStart(), static_cast<int>(expected.size()));
+        EXPECT_EQ(AreaText(), "");
+        EXPECT_TRUE(Window->SpeedButton_GetUrl->isChecked()); // ready for the next link
+    }
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(TUrlDrop, LinksDroppedInARowAreCommittedWithTheMemo)
+{
+    const QString link = Url("/titled");
+    OpenArea();
+    Drop({link, link + "\nDrop caption", link});
+    Drop({link, link + "\nDrop caption", link});
+    const std::string block = "\r\nDrop Page\r\n" + link.toStdString() + "\r\n";
+    EXPECT_EQ(EditorText(), "abc\r\n" + block + block);
+    ToggleMode();
+    EXPECT_EQ(Page(0).Memos[0], "abc\r\n" + block + block);
+    EXPECT_TRUE(AreaClosed());
+}
+
+TEST_F(TUrlDrop, TextWithoutALowerCaseHttpIsThrownAway)
+{
+    QString upper = Url("/titled");
+    upper.replace(0, 4, QStringLiteral("HTTP"));
+    const std::vector<std::pair<const char*, TOffer>> cases = {
+        {"a capitalised scheme", {upper, upper + "\nDrop caption", upper}},
+        {"another scheme", {{}, {}, QStringLiteral("ftp://127.0.0.1/file")}},
+        {"only blanks", {{}, {}, QStringLiteral(" \t\r\n ")}},
+    };
+    OpenArea();
+    for (const auto& [name, offer] : cases) {
+        SCOPED_TRACE(name);
+        Drop(offer);
+        EXPECT_EQ(EditorText(), "abc");
+        EXPECT_EQ(AreaText(), "");
+    }
+    EXPECT_EQ(Requests, 0);
+}
+
+TEST_F(TUrlDrop, ATypedLetterIsGoneAtOnce)
+{
+    OpenArea();
+    QTest::keyClicks(Window->RichEdit_Url_Drag, "h");
+    EXPECT_EQ(AreaText(), "");
+    QTest::keyClicks(Window->RichEdit_Url_Drag, "t");
+    EXPECT_EQ(AreaText(), "");
+    EXPECT_EQ(EditorText(), "abc");
+    EXPECT_EQ(Requests, 0);
+}
+
+TEST_F(TUrlDrop, TheAreaOpensOnlyInWriteModeAndClosesWithIt)
+{
+    Open();
+    QToolButton* toggle = Window->SpeedButton_GetUrl;
+    EXPECT_FALSE(toggle->isEnabled());
+    EXPECT_TRUE(AreaClosed());
+
+    ToggleMode();
+    EXPECT_TRUE(toggle->isEnabled());
+    EXPECT_TRUE(AreaClosed());
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_TRUE(AreaFillsColumn());
+    // It keeps covering the whole column when the window grows.
+    Window->resize(Window->width(), Window->height() + 120);
+    QApplication::processEvents();
+    EXPECT_TRUE(AreaFillsColumn());
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    EXPECT_TRUE(AreaClosed());
+
+    QTest::mouseClick(toggle, Qt::LeftButton);
+    ToggleMode(); // back to view mode
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_FALSE(toggle->isEnabled());
+    EXPECT_TRUE(AreaClosed());
+    EXPECT_TRUE(Window->SpeedButton1->isVisibleTo(Window.get()));
+
+    ToggleMode();
+    EXPECT_TRUE(toggle->isEnabled());
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_TRUE(AreaClosed());
+}
+
+} // namespace
