@@ -24,7 +24,8 @@ namespace {
 // Japanese lines of 50 bytes plus CR LF, some with ASCII, up to `size` bytes.
 std::string JapaneseMemo(std::size_t size, const char* firstLine)
 {
-    const QString pattern = QString::fromUtf8("会議の資料と来週の予定をまとめたメモの一行です。今日は雨が降る。");
+    const QString pattern
+        = QString::fromUtf8("会議の資料と来週の予定をまとめたメモの一行です。今日は雨が降る。");
     std::string memo = QStringToSjis(QString::fromUtf8(firstLine)) + "\r\n";
     for (int i = 0; memo.size() + 52 <= size; ++i) {
         QString line = pattern.mid(i % 7, 25);

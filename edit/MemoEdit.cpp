@@ -1,6 +1,7 @@
 #include "MemoEdit.h"
 
 #include "ClipboardText.h"
+#include "ColorNumber.h"
 #include "CodeNormalization.h"
 #include "RivukaError.h"
 #include "ShiftJisBytes.h"
@@ -20,11 +21,6 @@
 namespace {
 
 constexpr char16_t ParagraphSeparator = 0x2029;
-
-QColor ColorOfNumber(int number)
-{
-    return QColor(number & 0xFF, (number >> 8) & 0xFF, (number >> 16) & 0xFF);
-}
 
 // UTF-16 units of the character at text[i]: a surrogate pair is one character.
 qsizetype UnitsAt(QStringView text, qsizetype i)
@@ -160,26 +156,13 @@ std::string TMemoEdit::TextBytes() const
 
 std::string TMemoEdit::JoinedBytes() const
 {
-    // Each block separator converts to one "?" byte; the byte lengths of the
-    // blocks say where, so the breaks are put in while copying once.
-    const std::string flat = QStringToSjis(document()->toRawText());
-    const std::vector<int>& lengths = Index.BlockLengths();
-    const std::size_t blocks = lengths.size();
-    if (blocks == 0 || flat.size() != static_cast<std::size_t>(Index.Total()) - (blocks - 1))
-        return ToMemoBytes(document()->toRawText());
-    std::string bytes(flat.size() + blocks - 1, '\0');
-    const char* in = flat.data();
-    char* out = bytes.data();
-    for (std::size_t i = 0; i < blocks; ++i) {
-        const auto length = static_cast<std::size_t>(lengths[i]);
-        std::memcpy(out, in, length);
-        out += length;
-        in += length + 1;
-        if (i + 1 < blocks) {
-            *out++ = '\r';
-            *out++ = '\n';
-        }
-    }
+    // The block separators write CR LF in the same pass; the byte index says
+    // how long the result must be, and anything else (a lone CR or LF inside a
+    // block) takes the careful way.
+    const QString raw = document()->toRawText();
+    std::string bytes = QStringToSjisJoined(raw);
+    if (bytes.size() != static_cast<std::size_t>(Index.Total()))
+        return ToMemoBytes(raw);
     return bytes;
 }
 
@@ -399,7 +382,7 @@ void TMemoEdit::SetWritableLook(bool writable)
     if (!writable)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QPalette colors = palette();
-    colors.setColor(QPalette::Base, ColorOfNumber(writable ? WriteColorNumber : ViewColorNumber));
+    colors.setColor(QPalette::Base, ColorFromNumber(writable ? WriteColorNumber : ViewColorNumber));
     colors.setColor(QPalette::Text, Qt::black);
     setPalette(colors);
 }

@@ -89,10 +89,14 @@ QString SjisToQString(std::string_view bytes)
     return result;
 }
 
-std::string QStringToSjis(QStringView text, int* replaced)
+namespace {
+
+template<bool JoinBlocks>
+std::string Encode(QStringView text, int* replaced)
 {
-    // Two bytes per unit is the most any text needs; the loop stores two bytes
-    // even for a one-byte code, which that bound always leaves room for.
+    // Two bytes per unit is the most any text needs (CR LF for a separator too);
+    // the loop stores two bytes even for a one-byte code, which that bound always
+    // leaves room for.
     std::string result(static_cast<std::size_t>(text.size()) * 2, '\0');
     char* out = result.data();
     const char16_t* s = text.utf16();
@@ -101,6 +105,12 @@ std::string QStringToSjis(QStringView text, int* replaced)
     while (s < end) {
         const unsigned char* bytes = Cp932Encode[*s];
         if (bytes[1] == Cp932NoForm) [[unlikely]] {
+            if (JoinBlocks && *s == u'\u2029') {
+                *out++ = '\r';
+                *out++ = '\n';
+                ++s;
+                continue;
+            }
             *out++ = '?';
             ++count;
             s += UnmappableUnits(s, end);
@@ -115,6 +125,18 @@ std::string QStringToSjis(QStringView text, int* replaced)
     if (replaced)
         *replaced = count;
     return result;
+}
+
+} // namespace
+
+std::string QStringToSjis(QStringView text, int* replaced)
+{
+    return Encode<false>(text, replaced);
+}
+
+std::string QStringToSjisJoined(QStringView text, int* replaced)
+{
+    return Encode<true>(text, replaced);
 }
 
 std::size_t SjisByteLength(QStringView text)

@@ -33,6 +33,11 @@ QString SjisToQString(std::string_view bytes);
 // number is stored in *replaced when replaced is not null.
 std::string QStringToSjis(QStringView text, int* replaced = nullptr);
 
+// QStringToSjis for the raw text of a document, whose blocks are joined by the
+// paragraph separator U+2029: each separator writes CR LF and is not counted as
+// replaced. One pass, so reading a 1 MB memo costs no extra copy.
+std::string QStringToSjisJoined(QStringView text, int* replaced = nullptr);
+
 // The byte length QStringToSjis(text) would have, without building it.
 std::size_t SjisByteLength(QStringView text);
 

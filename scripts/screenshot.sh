@@ -7,9 +7,10 @@
 #   BUILD_DIR=build/mine bash scripts/screenshot.sh
 set -euo pipefail
 script=$(realpath "$0")
-cd "$(dirname "$script")/.."
+root=$(dirname "$(dirname "$script")")
+output=$(realpath -m "${1:-$root/docs/screenshot.png}")
+cd "$root"
 build=${BUILD_DIR:-build/dev}
-output=$(realpath -m "${1:-docs/screenshot.png}")
 
 if [ -z "${RIVUKA_SCREENSHOT_XVFB:-}" ]; then
   bash scripts/install-deps.sh

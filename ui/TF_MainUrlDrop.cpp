@@ -13,7 +13,7 @@ namespace {
 class TDropAreaFill : public QObject
 {
 public:
-    TDropAreaFill(TF_Main& window)
+    explicit TDropAreaFill(TF_Main& window)
         : QObject(window.Panel_Url_Drag)
         , Window(window)
     {

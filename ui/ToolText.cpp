@@ -1,13 +1,16 @@
 #include "ToolText.h"
 
+#include "ColorNumber.h"
+
 #include <QMouseEvent>
+#include <QPainter>
 
 TToolText::TToolText(QWidget* parent)
     : QLabel(parent)
 {
     setAlignment(Qt::AlignCenter);
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
+    // The one-pixel border is drawn by paintEvent, inside these margins.
+    setContentsMargins(1, 1, 1, 1);
     setAutoFillBackground(true);
 }
 
@@ -31,4 +34,14 @@ void TToolText::mouseReleaseEvent(QMouseEvent* event)
     emit Released(button);
     if (button == Qt::LeftButton && inside)
         emit Clicked();
+}
+
+// The single-line border stays dark whatever colour the caption has (a red or
+// blue caption must not colour the border with it).
+void TToolText::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setPen(DefaultTextColor());
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMainWindow>
-
 #include <cstdio>
 #include <cstdlib>
 

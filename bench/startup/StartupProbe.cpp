@@ -3,23 +3,23 @@
 //
 //   startup_probe [--settle-ms N] [--timeout-ms N] PROGRAM [ARGS...]
 //
-// Prints one line: "map_ms M cpu_ms C rss_kb R hwm_kb H settled_rss_kb R2 settled_hwm_kb H2":
-// C is the processor time all the program's threads had used when the window was
-// mapped, which a busy machine stretches less than M. The clock starts right before fork. The window is recognised by its _NET_WM_PID,
-// so nothing else on the display can be taken for it. The program is then ended
-// with SIGTERM (SIGKILL after ten seconds), so that it can shut down normally.
+// Prints one line: "map_ms M cpu_ms C rss_kb R hwm_kb H settled_rss_kb R2 settled_hwm_kb H2".
+// The clock starts right before fork. C is the processor time all the program's
+// threads had used when the window was mapped, which a busy machine stretches less
+// than M. The window is recognised by its _NET_WM_PID, so nothing else on the
+// display can be taken for it. The program is then ended with SIGTERM (SIGKILL
+// after ten seconds), so that it can shut down normally.
 //
 // Plain Xlib, so the probe adds nothing of Qt to what it measures.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-
 #include <cerrno>
-#include <dirent.h>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fstream>
 #include <poll.h>
 #include <string>
@@ -79,8 +79,8 @@ long WindowPid(Display* display, Window window, Atom pidAtom)
     unsigned long after = 0;
     unsigned char* data = nullptr;
     long pid = -1;
-    if (XGetWindowProperty(display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
-            &data)
+    if (XGetWindowProperty(
+            display, window, pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data)
             == Success
         && data && type == XA_CARDINAL && format == 32 && count == 1)
         pid = static_cast<long>(*reinterpret_cast<unsigned long*>(data));
@@ -204,7 +204,7 @@ int main(int argc, char* argv[])
     XCloseDisplay(display);
 
     const double mapMs = std::chrono::duration<double, std::milli>(mapTime - start).count();
-    std::printf("map_ms %.1f cpu_ms %.1f rss_kb %ld hwm_kb %ld settled_rss_kb %ld settled_hwm_kb %ld\n", mapMs,
-        cpuMs, atMap.RssKb, atMap.HwmKb, settled.RssKb, settled.HwmKb);
+    std::printf("map_ms %.1f cpu_ms %.1f rss_kb %ld hwm_kb %ld settled_rss_kb %ld settled_hwm_kb %ld\n",
+        mapMs, cpuMs, atMap.RssKb, atMap.HwmKb, settled.RssKb, settled.HwmKb);
     return 0;
 }

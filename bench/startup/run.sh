@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Start-up benchmark: the time from process start until the main window is mapped,
-# and the resident memory then, for Rivuka with a full data folder (10 pages x 17
-# memos of 4 KB) and with a 1 MB memo shown at start, against a bare Qt Widgets
-# window that holds as many widgets as Rivuka's main window. The three programs
-# take turns (the order rotates each round) on one Xvfb display; medians of RUNS
-# rounds (default 15) after one warm-up round.
+# the processor time used by then and the resident memory, for Rivuka with a full
+# data folder (10 pages x 17 memos of 4 KB) and with a 1 MB memo shown at start,
+# against a bare Qt Widgets window that holds as many widgets as Rivuka's main
+# window. The three programs take turns (the order rotates each round) on one Xvfb
+# display; medians of RUNS rounds (default 15) after one warm-up round.
 #
 #   bash bench/startup/run.sh
 #   BUILD_DIR=build/mine RUNS=9 KEEP_RESULTS=/tmp/startup.txt bash bench/startup/run.sh

@@ -28,6 +28,46 @@ QByteArray Utf16(const QString& text, bool byteOrderMark)
     return bytes;
 }
 
+// The data of a drag from another program as the desktop hands it over: each
+// format's bytes as the browser wrote them. (A QMimeData filled with setData
+// would turn a uri-list into URL objects, which lower-cases the scheme.)
+class TDesktopDrag : public QMimeData
+{
+public:
+    explicit TDesktopDrag(const TOffer& offer)
+    {
+        if (!offer.UriList.isEmpty())
+            Formats.push_back({QStringLiteral("text/uri-list"), offer.UriList.toUtf8()});
+        if (!offer.MozUrl.isEmpty())
+            Formats.push_back({QStringLiteral("text/x-moz-url"), Utf16(offer.MozUrl, offer.ByteOrderMark)});
+        if (!offer.Plain.isEmpty())
+            Formats.push_back({QStringLiteral("text/plain"), offer.Plain.toUtf8()});
+    }
+
+    QStringList formats() const override
+    {
+        QStringList names;
+        for (const auto& [name, bytes] : Formats)
+            names.push_back(name);
+        return names;
+    }
+
+    bool hasFormat(const QString& mimeType) const override { return formats().contains(mimeType); }
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType) const override
+    {
+        for (const auto& [name, bytes] : Formats) {
+            if (name == mimeType)
+                return bytes;
+        }
+        return {};
+    }
+
+private:
+    std::vector<std::pair<QString, QByteArray>> Formats;
+};
+
 class TUrlDrop : public TMainWindowTest
 {
 protected:
@@ -61,13 +101,7 @@ protected:
     // Enter, move and drop on the area's editor as the desktop delivers a drag.
     bool Drop(const TOffer& offer)
     {
-        QMimeData mime;
-        if (!offer.UriList.isEmpty())
-            mime.setData(QStringLiteral("text/uri-list"), offer.UriList.toUtf8());
-        if (!offer.MozUrl.isEmpty())
-            mime.setData(QStringLiteral("text/x-moz-url"), Utf16(offer.MozUrl, offer.ByteOrderMark));
-        if (!offer.Plain.isEmpty())
-            mime.setData(QStringLiteral("text/plain"), offer.Plain.toUtf8());
+        const TDesktopDrag mime(offer);
         QWidget* target = Window->RichEdit_Url_Drag->viewport();
         const QPoint at = target->rect().center();
         const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
@@ -104,6 +138,7 @@ TEST_F(TUrlDrop, ALinkAddsAnEmptyLineItsTitleAndItsAddress)
             "Drop Page"},
         {"plain text holds the link's caption", {titled, titled + "\nDrop caption", "Drop caption"}, titled,
             "Drop Page"},
+        {"x-moz-url alone", {{}, titled + "\nDrop caption", {}}, titled, "Drop Page"},
         {"x-moz-url alone, behind a byte-order mark", {{}, titled + "\nDrop caption", {}, true}, titled,
             "Drop Page"},
         {"uri-list with a comment line", {"# from a browser\r\n" + titled + "\r\n", {}, {}}, titled,
