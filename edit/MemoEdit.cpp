@@ -1,8 +1,8 @@
 #include "MemoEdit.h"
 
 #include "ClipboardText.h"
-#include "ColorNumber.h"
 #include "CodeNormalization.h"
+#include "ColorNumber.h"
 #include "RivukaError.h"
 #include "ShiftJisBytes.h"
 #include "SjisBridge.h"

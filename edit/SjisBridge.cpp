@@ -91,8 +91,7 @@ QString SjisToQString(std::string_view bytes)
 
 namespace {
 
-template<bool JoinBlocks>
-std::string Encode(QStringView text, int* replaced)
+template<bool JoinBlocks> std::string Encode(QStringView text, int* replaced)
 {
     // Two bytes per unit is the most any text needs (CR LF for a separator too);
     // the loop stores two bytes even for a one-byte code, which that bound always

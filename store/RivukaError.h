@@ -4,7 +4,8 @@
 // command runs inside a guard that shows it in a message box.
 #include <stdexcept>
 
-class RivukaError : public std::runtime_error {
+class RivukaError : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };

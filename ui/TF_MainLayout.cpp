@@ -6,6 +6,7 @@
 #include "MemoEdit.h"
 #include "TF_Main.h"
 #include "ToolText.h"
+#include "UrlDropEdit.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -234,7 +235,7 @@ void TF_Main::CreateControls()
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->move(4, 3);
     dropColumn->addWidget(Panel5);
-    RichEdit_Url_Drag = new TMemoEdit(Panel_Url_Drag);
+    RichEdit_Url_Drag = new TUrlDropEdit(Panel_Url_Drag);
     RichEdit_Url_Drag->setObjectName(QStringLiteral("RichEdit_Url_Drag"));
     RichEdit_Url_Drag->setFrameShape(QFrame::NoFrame);
     RichEdit_Url_Drag->setLineWrapMode(QPlainTextEdit::NoWrap);
