@@ -1,6 +1,7 @@
 // ToShiftJis on short texts of every detected encoding, including malformed and
 // unmappable input, and the failed UTF-8 decoding.
 #include "CodeNormalization.h"
+#include "HexBytes.h"
 #include "RivukaError.h"
 
 #include <gmock/gmock.h>
@@ -8,18 +9,6 @@
 #include <string>
 
 namespace {
-
-std::string Hex(std::string_view hex)
-{
-    std::string out;
-    for (std::size_t i = 0; i < hex.size(); ++i) {
-        if (hex[i] == ' ')
-            continue;
-        out += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
-        ++i;
-    }
-    return out;
-}
 
 struct ConversionCase
 {

@@ -2,23 +2,12 @@
 // and the Shift_JIS versus EUC-JP scan on short texts (real text is in
 // test_code_reference.cpp).
 #include "CodeNormalization.h"
+#include "HexBytes.h"
 
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
-
-std::string Hex(std::string_view hex)
-{
-    std::string out;
-    for (std::size_t i = 0; i < hex.size(); ++i) {
-        if (hex[i] == ' ')
-            continue;
-        out += static_cast<char>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16));
-        ++i;
-    }
-    return out;
-}
 
 struct DetectionCase
 {
