@@ -19,6 +19,8 @@
 int RunRivuka(QApplication& app)
 {
     QApplication::setApplicationName(QStringLiteral("Rivuka"));
+    // Lets the desktop (Wayland above all) match the window to rivuka.desktop and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("rivuka"));
     QApplication::setWindowIcon(RivukaIcon());
     // The program ends when its main window closes, even with the viewer open.
     app.setQuitOnLastWindowClosed(false);
