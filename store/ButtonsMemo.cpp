@@ -171,8 +171,11 @@ std::string TButtonsMemo::GetCaption(int index) const
     if (!IsSlot(index) || Memos[index].empty()) {
         return {};
     }
+    // Only the first line matters: handing over the whole memo would copy all its
+    // other lines into Rest, for each of the 17 captions at every refresh.
+    const std::string& memo = Memos[index];
     TStringEx caption;
-    caption.SetText(Memos[index]);
+    caption.SetText(memo.substr(0, memo.find_first_of("\r\n")));
     caption.SplitFirstLine();
     caption.Truncate(CaptionLength);
     caption.DropTrailingLeadByte();

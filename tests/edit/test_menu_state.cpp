@@ -1,39 +1,12 @@
 // Command availability: the editing items of a menu, found by name in the
 // owning window, enabled from write mode, selection, clipboard text and a link
 // in the caret line.
+#include "../MenuItemSuffixes.h"
 #include "test_edit_support_fixture.h"
 
 #include <QAction>
 #include <QMenu>
 #include <set>
-
-namespace {
-
-const char* const Suffixes[] = {
-    "_Undo",
-    "_Copy",
-    "_Copy_Excel",
-    "_Copy_Excel2",
-    "_Paste",
-    "_Paste_Excel",
-    "_Cut",
-    "_Delete",
-    "_Delete_EmptyLine",
-    "_Date",
-    "_DateTime",
-    "_Spase_Indent",
-    "_Spase_Indent_Gyaku",
-    "_HtmlLink",
-    "_Html_InsertTitle",
-    "_Google",
-    "_TrimRight",
-    "_Trim",
-    "_SpaceChange",
-    "_InsertStr_Left",
-    "_InsertStr_Right",
-};
-
-} // namespace
 
 class TMenuStateTest : public TEditorTest
 {

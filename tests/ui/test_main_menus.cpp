@@ -1,6 +1,7 @@
 // The menus of the main window driven as a user drives them: the enabled states
 // each menu shows when it opens, the shortcut keys (also of disabled items), the
 // dialogs of the settings menu, and the commands with steps of their own.
+#include "../MenuItemSuffixes.h"
 #include "ExternalTools.h"
 #include "FontChoice.h"
 #include "MainWindowFixture.h"
@@ -40,30 +41,6 @@ public slots:
 };
 
 namespace {
-
-const char* const Suffixes[] = {
-    "_Undo",
-    "_Copy",
-    "_Copy_Excel",
-    "_Copy_Excel2",
-    "_Paste",
-    "_Paste_Excel",
-    "_Cut",
-    "_Delete",
-    "_Delete_EmptyLine",
-    "_Date",
-    "_DateTime",
-    "_Spase_Indent",
-    "_Spase_Indent_Gyaku",
-    "_HtmlLink",
-    "_Html_InsertTitle",
-    "_Google",
-    "_TrimRight",
-    "_Trim",
-    "_SpaceChange",
-    "_InsertStr_Left",
-    "_InsertStr_Right",
-};
 
 class TMainMenus : public TMainWindowTest
 {
