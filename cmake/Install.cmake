@@ -22,8 +22,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
-# The libraries come from dpkg-shlibdeps; the fonts that stand in for the Windows
-# gothic fonts are no library, so they are named here.
+# The linked libraries come from dpkg-shlibdeps. libcurl is opened at run time, so
+# dpkg-shlibdeps cannot see it, and the fonts that stand in for the Windows gothic
+# fonts are no library: both are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, fonts-ipafont-gothic")
 include(CPack)

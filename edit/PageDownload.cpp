@@ -5,9 +5,60 @@
 #include <algorithm>
 #include <cctype>
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <memory>
+#include <optional>
 
 namespace {
+
+// libcurl is opened on the first download rather than linked: with the TLS,
+// Kerberos and LDAP libraries behind it, loading it at start would nearly double
+// the time the program takes to show its window.
+constexpr const char* CurlSoname = "libcurl.so.4";
+
+struct TCurl
+{
+    decltype(&curl_easy_init) EasyInit;
+    decltype(&curl_easy_cleanup) EasyCleanup;
+    decltype(&curl_easy_setopt) EasySetopt;
+    decltype(&curl_easy_perform) EasyPerform;
+    decltype(&curl_slist_append) SlistAppend;
+    decltype(&curl_slist_free_all) SlistFreeAll;
+};
+
+template <typename TFunction>
+bool Resolve(void* library, const char* name, TFunction& function)
+{
+    function = reinterpret_cast<TFunction>(::dlsym(library, name));
+    return function != nullptr;
+}
+
+std::optional<TCurl> OpenCurl()
+{
+    void* library = ::dlopen(CurlSoname, RTLD_NOW | RTLD_LOCAL);
+    if (!library)
+        return std::nullopt;
+    TCurl curl {};
+    decltype(&curl_global_init) globalInit = nullptr;
+    const bool complete = Resolve(library, "curl_global_init", globalInit)
+        && Resolve(library, "curl_easy_init", curl.EasyInit)
+        && Resolve(library, "curl_easy_cleanup", curl.EasyCleanup)
+        && Resolve(library, "curl_easy_setopt", curl.EasySetopt)
+        && Resolve(library, "curl_easy_perform", curl.EasyPerform)
+        && Resolve(library, "curl_slist_append", curl.SlistAppend)
+        && Resolve(library, "curl_slist_free_all", curl.SlistFreeAll);
+    // Before the first handle, once; later calls would not be thread-safe.
+    if (!complete || globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
+        return std::nullopt; // the library stays loaded: it is never unloaded anyway
+    return curl;
+}
+
+// The opened library, or null when it is missing (every download then fails).
+const TCurl* Curl()
+{
+    static const std::optional<TCurl> curl = OpenCurl();
+    return curl ? &*curl : nullptr;
+}
 
 struct TSink
 {
@@ -40,13 +91,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix)
            });
 }
 
-void InitCurlOnce()
-{
-    // Before the first handle, once; later calls would not be thread-safe.
-    static const CURLcode init = curl_global_init(CURL_GLOBAL_DEFAULT);
-    (void)init;
-}
-
 TDownloadEnd EndOf(CURLcode code, const TSink& sink)
 {
     if (sink.Full)
@@ -74,36 +118,39 @@ TDownload DownloadPage(std::string_view url, const TDownloadOptions& options)
         return {{}, TDownloadEnd::Refused};
     const std::string address = EscapeUrlBytes(url);
 
-    InitCurlOnce();
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    const TCurl* api = Curl();
+    if (!api)
+        return {};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(api->EasyInit(), api->EasyCleanup);
     if (!curl)
         return {};
     // libcurl keeps no cache of its own; these reach the proxies on the way.
-    curl_slist* headers = curl_slist_append(nullptr, "Cache-Control: no-cache");
-    headers = curl_slist_append(headers, "Pragma: no-cache");
-    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers, &curl_slist_free_all);
+    curl_slist* headers = api->SlistAppend(nullptr, "Cache-Control: no-cache");
+    headers = api->SlistAppend(headers, "Pragma: no-cache");
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers, api->SlistFreeAll);
 
     TSink sink;
     sink.Max = options.MaxBodyBytes;
     CURL* h = curl.get();
-    curl_easy_setopt(h, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, options.MaxRedirects);
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.ConnectTimeout.count()));
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(options.TransferTimeout.count()));
-    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L); // time-outs without SIGALRM in a GUI program
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    const auto setopt = api->EasySetopt;
+    setopt(h, CURLOPT_URL, address.c_str());
+    setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    setopt(h, CURLOPT_MAXREDIRS, options.MaxRedirects);
+    setopt(h, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(options.ConnectTimeout.count()));
+    setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(options.TransferTimeout.count()));
+    setopt(h, CURLOPT_NOSIGNAL, 1L); // time-outs without SIGALRM in a GUI program
+    setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!options.CaFile.empty())
-        curl_easy_setopt(h, CURLOPT_CAINFO, options.CaFile.c_str());
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 1024L);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+        setopt(h, CURLOPT_CAINFO, options.CaFile.c_str());
+    setopt(h, CURLOPT_HTTPHEADER, headers);
+    setopt(h, CURLOPT_BUFFERSIZE, 1024L);
+    setopt(h, CURLOPT_WRITEFUNCTION, &Collect);
+    setopt(h, CURLOPT_WRITEDATA, &sink);
 
-    const CURLcode code = curl_easy_perform(h);
+    const CURLcode code = api->EasyPerform(h);
     TDownload result;
     result.End = EndOf(code, sink);
     if (result.End != TDownloadEnd::Refused)

@@ -1,30 +1,18 @@
 #include "AppIcon.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
-
-namespace {
-const char* const IconResource = ":/rivuka.svg";
-}
-
-QPixmap RivukaIconPixmap(int size, qreal devicePixelRatio)
-{
-    const int pixels = qRound(size * devicePixelRatio);
-    QPixmap pixmap(pixels, pixels);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer {QString(IconResource)};
-    QPainter painter(&pixmap);
-    renderer.render(&painter, QRectF(0, 0, pixels, pixels));
-    painter.end();
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    return pixmap;
-}
+// The sizes rendered at build time; ui/CMakeLists.txt lists the same.
+static constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128};
 
 QIcon RivukaIcon()
 {
     QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        icon.addPixmap(RivukaIconPixmap(size));
-    }
+    // The files are read when a size is first asked for.
+    for (int size : IconSizes)
+        icon.addFile(QStringLiteral(":/icons/rivuka-%1.png").arg(size), QSize(size, size));
     return icon;
+}
+
+QPixmap RivukaIconPixmap(int size, qreal devicePixelRatio)
+{
+    return RivukaIcon().pixmap(QSize(size, size), devicePixelRatio);
 }

@@ -1,5 +1,6 @@
-// Rivuka's icon, drawn from the SVG picture built into the program, so that no icon
-// theme or image plugin has to be installed for the about box and the window icon.
+// Rivuka's icon, drawn from data/rivuka.svg into PNG pictures when the program is
+// built and kept in its resources, so that no icon theme, SVG module or image
+// plugin has to be loaded for the about box and the window icon.
 #pragma once
 
 #include <QIcon>

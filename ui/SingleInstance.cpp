@@ -2,13 +2,38 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 constexpr int ContactTimeoutMs = 2000;
-const QByteArray ActivateMessage = "activate\n";
+constexpr char ActivateMessage[] = "activate\n";
+
+// The address of a socket file; false when the path does not fit in one.
+bool ToAddress(const QByteArray& path, sockaddr_un& address)
+{
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    return true;
+}
+
+// Only a process of our own user may call the window forward.
+bool PeerIsThisUser(int connection)
+{
+    ucred peer {};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
+}
 } // namespace
 
 TSingleInstance::TSingleInstance(const QString& dataFolder, QObject* parent)
@@ -17,15 +42,25 @@ TSingleInstance::TSingleInstance(const QString& dataFolder, QObject* parent)
 {
 }
 
-TSingleInstance::~TSingleInstance() = default;
+TSingleInstance::~TSingleInstance()
+{
+    if (ServerFd < 0)
+        return;
+    ::close(ServerFd);
+    ::unlink(ServerPath.constData());
+}
 
-QString TSingleInstance::ServerName(const QString& dataFolder)
+QString TSingleInstance::SocketPath(const QString& dataFolder)
 {
     QString canonical = QFileInfo(dataFolder).canonicalFilePath();
     if (canonical.isEmpty())
         canonical = QDir::cleanPath(QDir(dataFolder).absolutePath());
     const QByteArray hash = QCryptographicHash::hash(canonical.toUtf8(), QCryptographicHash::Sha1).toHex();
-    return QStringLiteral("Rivuka-%1-%2").arg(getuid()).arg(QString::fromLatin1(hash.left(16)));
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::tempPath();
+    return QDir(folder).filePath(
+        QStringLiteral("Rivuka-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash.left(16))));
 }
 
 TSingleInstance::TResult TSingleInstance::Acquire()
@@ -46,34 +81,67 @@ TSingleInstance::TResult TSingleInstance::Acquire()
 
 bool TSingleInstance::AskOwnerToActivate()
 {
-    QLocalSocket socket;
-    socket.connectToServer(ServerName(Folder));
-    if (!socket.waitForConnected(ContactTimeoutMs))
+    sockaddr_un address;
+    if (!ToAddress(QFile::encodeName(SocketPath(Folder)), address))
         return false;
-    socket.write(ActivateMessage);
-    if (!socket.waitForBytesWritten(ContactTimeoutMs))
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
         return false;
-    socket.disconnectFromServer();
-    return true;
+    const timeval timeout {ContactTimeoutMs / 1000, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    const std::size_t length = sizeof ActivateMessage - 1;
+    const bool sent = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+        && ::send(fd, ActivateMessage, length, MSG_NOSIGNAL) == static_cast<ssize_t>(length);
+    ::close(fd);
+    return sent;
 }
 
 void TSingleInstance::StartServer()
 {
-    const QString name = ServerName(Folder);
-    // We hold the lock, so a socket of that name is left over from a crashed run.
-    QLocalServer::removeServer(name);
-    Server = std::make_unique<QLocalServer>();
-    Server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!Server->listen(name))
+    const QByteArray path = QFile::encodeName(SocketPath(Folder));
+    sockaddr_un address;
+    if (!ToAddress(path, address))
         return; // the window cannot be brought forward, but the folder is still ours
-    connect(Server.get(), &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = Server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().contains("activate"))
-                    emit ActivationRequested();
-                socket->disconnectFromServer();
-            });
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return;
+    // We hold the lock, so a socket of that name is left over from a crashed run.
+    ::unlink(path.constData());
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 4) != 0) {
+        ::close(fd);
+        return;
+    }
+    ::chmod(path.constData(), S_IRUSR | S_IWUSR);
+    ServerFd = fd;
+    ServerPath = path;
+    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &TSingleInstance::AcceptRequests);
+}
+
+void TSingleInstance::AcceptRequests()
+{
+    int connection;
+    while ((connection = ::accept4(ServerFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
+        if (!PeerIsThisUser(connection)) {
+            ::close(connection);
+            continue;
         }
-    });
+        auto* notifier = new QSocketNotifier(connection, QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this,
+            [this, connection, notifier] { ReadRequest(connection, notifier); });
+        ReadRequest(connection, notifier); // the request may have arrived already
+    }
+}
+
+void TSingleInstance::ReadRequest(int connection, QSocketNotifier* notifier)
+{
+    char bytes[64];
+    const ssize_t got = ::recv(connection, bytes, sizeof bytes, 0);
+    if (got < 0 && (errno == EAGAIN || errno == EINTR))
+        return; // not yet: the notifier calls again
+    if (got > 0 && QByteArray::fromRawData(bytes, got).contains("activate"))
+        emit ActivationRequested();
+    notifier->setEnabled(false);
+    notifier->deleteLater();
+    ::close(connection);
 }

@@ -4,13 +4,17 @@
 // run is taken over) and listens on a local socket named after the folder. A
 // second start on the same folder finds the lock taken, asks the owner through
 // that socket to bring its window forward, and ends without touching any file.
+//
+// The socket is a plain Unix-domain socket rather than QLocalServer: QtNetwork
+// would bring Kerberos and the proxy libraries into every start of the program.
 #pragma once
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <QString>
 #include <memory>
+
+class QSocketNotifier;
 
 class TSingleInstance : public QObject
 {
@@ -30,8 +34,9 @@ public:
 
     TResult Acquire();
 
-    // The name of the local socket for a folder (same folder, same name).
-    static QString ServerName(const QString& dataFolder);
+    // The path of the local socket for a folder (same folder, same path), in the
+    // user's runtime folder, or the temporary folder when there is none.
+    static QString SocketPath(const QString& dataFolder);
 
     static QString LockFileName() { return QStringLiteral("Rivuka.lock"); }
 
@@ -42,8 +47,11 @@ signals:
 private:
     bool AskOwnerToActivate();
     void StartServer();
+    void AcceptRequests();
+    void ReadRequest(int connection, QSocketNotifier* notifier);
 
     QString Folder;
     std::unique_ptr<QLockFile> Lock;
-    std::unique_ptr<QLocalServer> Server;
+    int ServerFd = -1;
+    QByteArray ServerPath; // the socket file this owner made, removed at the end
 };

@@ -30,8 +30,9 @@ QFont PixelFont(const char* family, int pixels)
     return font;
 }
 
-// The thanks go to the libraries that do the text conversion and the downloads,
-// with the versions this program runs on.
+// The thanks go to the libraries that do the text conversion and the downloads:
+// the C library this program runs on, and the libcurl it was built with (the
+// library itself is opened only on the first download).
 QString CreditText()
 {
     const QStringList lines {
@@ -42,7 +43,7 @@ QString CreditText()
             .arg(QString::fromLatin1(gnu_get_libc_version())),
         QString(),
         QStringLiteral("libcurl %1  ダウンロード  Daniel Stenberg 氏と curl の開発者の皆様")
-            .arg(QString::fromLatin1(curl_version_info(CURLVERSION_NOW)->version)),
+            .arg(QStringLiteral(LIBCURL_VERSION)),
         QString(),
         QString(),
         QStringLiteral(" "),
