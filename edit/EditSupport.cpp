@@ -4,6 +4,7 @@
 #include "CodeNormalization.h"
 #include "MemoEdit.h"
 #include "ShiftJisBytes.h"
+#include "ShownFont.h"
 #include "SjisBridge.h"
 #include "TickClock.h"
 
@@ -221,7 +222,11 @@ QFont TEditSupport::GetFont() const
 
 void TEditSupport::SetFont(const QFont& font)
 {
-    Editor->setFont(font);
+    // A font handed back from GetFont with only its size or style changed keeps
+    // the family it was named by, not the stand-in that showed it.
+    if (NamedFamily.isEmpty() || font.family() != ShownFamily(NamedFamily))
+        NamedFamily = font.family();
+    Editor->setFont(ShownFont(font));
 }
 
 int TEditSupport::GetFontSize() const
@@ -238,14 +243,14 @@ void TEditSupport::SetFontSize(int points)
 
 std::string TEditSupport::GetFontName() const
 {
-    return QStringToSjis(Editor->font().family());
+    return QStringToSjis(NamedFamily.isEmpty() ? Editor->font().family() : NamedFamily);
 }
 
 void TEditSupport::SetFontName(const std::string& name)
 {
     QFont font = Editor->font();
     font.setFamily(SjisToQString(name));
-    Editor->setFont(font);
+    SetFont(font);
 }
 
 // ---- clipboard and editing ----

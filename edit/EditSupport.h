@@ -93,7 +93,9 @@ public:
     void SetFont(const QFont& font);
     int GetFontSize() const; // points
     void SetFontSize(int points);
-    std::string GetFontName() const; // code page 932 bytes, as stored in the settings
+    // Code page 932 bytes, as stored in the settings: the family as set, even
+    // while a stand-in shows it (see ShownFont.h).
+    std::string GetFontName() const;
     void SetFontName(const std::string& name);
 
     // ---- clipboard and editing (EditSupport.cpp) ----
@@ -167,4 +169,8 @@ public:
     std::string ReadClipboardText() const;
     void WriteClipboardText(const std::string& text);
     static bool ClipboardHasText();
+
+private:
+    // The editor's family as SetFontName or SetFont named it; empty until then.
+    QString NamedFamily;
 };

@@ -1,14 +1,19 @@
 #include "AppIcon.h"
 
-// The sizes rendered at build time; ui/CMakeLists.txt lists the same.
-static constexpr int IconSizes[] = {16, 24, 32, 48, 64, 128};
+#include "IconPictures.h"
+
+#include <QImage>
 
 QIcon RivukaIcon()
 {
     QIcon icon;
-    // The files are read when a size is first asked for.
-    for (int size : IconSizes)
-        icon.addFile(QStringLiteral(":/icons/rivuka-%1.png").arg(size), QSize(size, size));
+    for (int i = 0; i < IconPictureCount; ++i) {
+        const TIconPicture& picture = IconPictures[i];
+        // The image only wraps the table; the pixmap takes a copy.
+        const QImage image(reinterpret_cast<const uchar*>(picture.Pixels), picture.Size, picture.Size,
+            QImage::Format_ARGB32_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
+    }
     return icon;
 }
 

@@ -1,6 +1,6 @@
-// Rivuka's icon, drawn from data/rivuka.svg into PNG pictures when the program is
-// built and kept in its resources, so that no icon theme, SVG module or image
-// plugin has to be loaded for the about box and the window icon.
+// Rivuka's icon, drawn from data/rivuka.svg into pixel tables when the program is
+// built, so that no icon theme, SVG module or image plugin has to be loaded for
+// the about box and the window icon.
 #pragma once
 
 #include <QIcon>

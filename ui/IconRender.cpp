@@ -1,17 +1,20 @@
-// Build-time tool: renders the SVG icon into square PNG files, one per size, so
-// that the program itself needs neither the SVG module nor an image plugin.
+// Build-time tool: renders the SVG icon in the given square sizes into a C++ file
+// of premultiplied ARGB pixels, so that the program shows its icon without the SVG
+// module, an image decoder or an image plugin.
 //
-//   rivuka_icon_render icon.svg output-folder size...   (writes output-folder/rivuka-<size>.png)
-#include <QDir>
+//   rivuka_icon_render icon.svg output.cpp size...
+#include "IconPictures.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <cstdio>
+#include <string>
 
 int main(int argc, char** argv)
 {
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s icon.svg output-folder size...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s icon.svg output.cpp size...\n", argv[0]);
         return 2;
     }
     QSvgRenderer renderer {QString::fromLocal8Bit(argv[1])};
@@ -19,19 +22,37 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;
     }
-    const QDir output {QString::fromLocal8Bit(argv[2])};
-    for (int i = 3; i < argc; ++i) {
-        const int size = QByteArray(argv[i]).toInt();
+    std::string source = "// Generated from " + std::string(argv[1]) + " by rivuka_icon_render.\n"
+                         "#include \"IconPictures.h\"\n\nnamespace {\n";
+    std::string table = "} // namespace\n\nconst TIconPicture IconPictures[] = {\n";
+    int count = 0;
+    for (int i = 3; i < argc; ++i, ++count) {
+        const int size = std::stoi(argv[i]);
         QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::transparent);
         QPainter painter(&image);
         renderer.render(&painter, QRectF(0, 0, size, size));
         painter.end();
-        const QString file = output.filePath(QStringLiteral("rivuka-%1.png").arg(size));
-        if (size <= 0 || !image.save(file, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
-            return 1;
+        const std::string name = "Pixels" + std::to_string(size);
+        source += "const std::uint32_t " + name + "[] = {";
+        for (int y = 0; y < size; ++y) {
+            const auto* line = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+            source += "\n   ";
+            for (int x = 0; x < size; ++x) {
+                char value[16];
+                std::snprintf(value, sizeof value, " 0x%08x,", line[x]);
+                source += value;
+            }
         }
+        source += "\n};\n";
+        table += "    {" + std::to_string(size) + ", " + name + "},\n";
+    }
+    source += table + "};\nconst int IconPictureCount = " + std::to_string(count) + ";\n";
+
+    std::FILE* out = std::fopen(argv[2], "wb");
+    if (!out || std::fwrite(source.data(), 1, source.size(), out) != source.size() || std::fclose(out) != 0) {
+        std::fprintf(stderr, "cannot write %s\n", argv[2]);
+        return 1;
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "AppIcon.h"
 #include "BuildInfo.h"
+#include "ShownFont.h"
 #include "SupportPage.h"
 
 #include <QDesktopServices>
@@ -25,7 +26,7 @@ const int NinePointPixels = 12; // 9 points at 96 dots per inch
 
 QFont PixelFont(const char* family, int pixels)
 {
-    QFont font {QString::fromUtf8(family)};
+    QFont font {ShownFamily(QString::fromUtf8(family))};
     font.setPixelSize(pixels);
     return font;
 }

@@ -2,7 +2,6 @@
 
 #include "CommandGuard.h"
 #include "FileNameEx.h"
-#include "FontSubstitutes.h"
 #include "MainSettings.h"
 #include "MemoEdit.h"
 #include "ProgramWindows.h"
@@ -27,7 +26,6 @@ TF_Main::TF_Main(const std::string& dataFolder, QWidget* parent)
     : QMainWindow(parent)
     , DataFolderPath(dataFolder)
 {
-    InstallFontSubstitutes();
     CreateControls();
     CreateMenus();
     FormCreate(this);

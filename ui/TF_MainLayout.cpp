@@ -4,6 +4,7 @@
 #include "ColorNumber.h"
 #include "CommandGuard.h"
 #include "MemoEdit.h"
+#include "ShownFont.h"
 #include "TF_Main.h"
 #include "ToolText.h"
 #include "UrlDropEdit.h"
@@ -27,14 +28,14 @@ constexpr int Green = 12582847; // red 191, green 255, blue 191
 
 QFont FixedGothic(bool bold = false)
 {
-    QFont font(QStringLiteral("ＭＳ ゴシック"), 9);
+    QFont font = ShownFont(QStringLiteral("ＭＳ ゴシック"), 9);
     font.setBold(bold);
     return font;
 }
 
 QFont ProportionalGothic()
 {
-    return QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
+    return ShownFont(QStringLiteral("ＭＳ Ｐゴシック"), 9);
 }
 
 enum class TCaptionStyle { Plain, RedBold, RedStruckOut };
@@ -279,7 +280,7 @@ void TF_Main::CreateControls()
         text->setGeometry(design.Place);
         text->setText(QString::fromUtf8(design.Caption));
         text->setToolTip(QString::fromUtf8(design.Hint));
-        QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+        QFont font(ShownFamily(QStringLiteral("ＭＳ Ｐゴシック")));
         font.setPixelSize(15);
         QColor color = DefaultTextColor();
         if (design.Style == TCaptionStyle::RedBold) {

@@ -3,7 +3,7 @@
 #include "CommandGuard.h"
 #include "Dialogs.h"
 #include "EditorShortcuts.h"
-#include "FontSubstitutes.h"
+#include "ShownFont.h"
 #include "MemoEdit.h"
 #include "SjisBridge.h"
 
@@ -97,7 +97,6 @@ std::string AskLineText(QWidget* parent, const char* caption, const char* prompt
 TF_View::TF_View(QWidget* parent)
     : QWidget(parent)
 {
-    InstallFontSubstitutes();
     CreateControls();
     CreateMenu();
     FormCreate(this);
@@ -111,7 +110,7 @@ TF_View::~TF_View()
 void TF_View::CreateControls()
 {
     setObjectName(QStringLiteral("F_View"));
-    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
+    setFont(ShownFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     resize(527, 361);
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
@@ -137,7 +136,7 @@ void TF_View::CreateControls()
     RichEdit1 = new TMemoEdit(Panel2);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setFrameShape(QFrame::NoFrame);
-    RichEdit1->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
+    RichEdit1->setFont(ShownFont(QStringLiteral("ＭＳ ゴシック"), 9));
     RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
     RichEdit1->setTabChangesFocus(false);
     // Always writable, always white.

@@ -2,9 +2,11 @@
 // lines as displayed rows, the view kept across wrap changes, the read-only
 // guard, the status texts, appending lines, the clipboard and the emulated
 // double click.
+#include "ShownFont.h"
 #include "TickClock.h"
 #include "test_edit_support_fixture.h"
 
+#include <QFontInfo>
 #include <QLocale>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -393,10 +395,21 @@ TEST_F(TEditorTest, FontNameAndSizeAsStored)
     Support.SetFontSize(14);
     EXPECT_EQ(Support.GetFontName(), Sj("ＭＳ ゴシック"));
     EXPECT_EQ(Support.GetFontSize(), 14);
+    // The stand-in shows the missing Windows font, under its own family name.
+    EXPECT_EQ(Editor->font().family(), ShownFamily(QStringLiteral("ＭＳ ゴシック")));
+    EXPECT_EQ(QFontInfo(Editor->font()).family(), QStringLiteral("IPAGothic"));
+
+    // A size change through GetFont keeps the stored name; another family replaces it.
     QFont font = Support.GetFont();
     font.setPointSize(9);
     Support.SetFont(font);
     EXPECT_EQ(Support.GetFontSize(), 9);
+    EXPECT_EQ(Support.GetFontName(), Sj("ＭＳ ゴシック"));
+    font.setFamily(QStringLiteral("IPAPGothic"));
+    Support.SetFont(font);
+    EXPECT_EQ(Support.GetFontName(), "IPAPGothic");
+    // Any other family shows as itself.
+    EXPECT_EQ(ShownFamily(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
 }
 
 // The double-click state machine on an injected clock.
