@@ -35,6 +35,24 @@ void TBlockByteIndex::Rebuild() const
     Stale = false;
 }
 
+void TBlockByteIndex::ResetToLines(std::string_view text)
+{
+    Lengths.clear();
+    Sum = 0;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find("\r\n", start);
+        const int length = static_cast<int>((end == std::string_view::npos ? text.size() : end) - start);
+        Lengths.push_back(length);
+        Sum += length;
+        if (end == std::string_view::npos)
+            break;
+        start = end + 2;
+    }
+    Starts.assign(Lengths.size(), 0);
+    ValidStarts = 1;
+    Stale = false;
+}
+
 void TBlockByteIndex::EnsureFresh() const
 {
     // A change that reached us in a shape we could not follow is caught here.

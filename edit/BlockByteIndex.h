@@ -8,6 +8,7 @@
 // document, which must outlive the index.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 class QTextDocument;
@@ -20,6 +21,9 @@ public:
     void OnContentsChange(int position, int removed, int added);
     // Forgets everything; the next query measures every block again.
     void Invalidate() { Stale = true; }
+    // For a document just set to text, whose only line breaks are CR LF: its
+    // lines are the blocks, so their lengths come from the bytes, not the document.
+    void ResetToLines(std::string_view text);
 
     int Total() const;
     // The byte length of every block, in order.

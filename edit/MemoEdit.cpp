@@ -168,14 +168,16 @@ std::string TMemoEdit::JoinedBytes() const
 
 void TMemoEdit::SetTextBytes(const std::string& bytes)
 {
-    setPlainText(SjisToQString(bytes));
+    // The index follows no change while the whole text is replaced.
     Index.Invalidate();
+    setPlainText(SjisToQString(bytes));
     LaidOutBlocks = 0;
     // Unedited text goes back byte for byte, also where the editor would pick the
-    // other of two codes for one character.
+    // other of two codes for one character; its lines are the editor's blocks.
     if (OnlyCrLfBreaks(bytes)) {
         CachedText = bytes;
         CacheValid = true;
+        Index.ResetToLines(bytes);
     }
 }
 

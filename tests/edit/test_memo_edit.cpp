@@ -1,12 +1,14 @@
 // The editor control as an adapter: bytes in and out, byte positions, the byte
 // index kept across edits, and characters without a code page 932 form kept out.
 #include "ClipboardText.h"
+#include "SjisBridge.h"
 #include "test_edit_support_fixture.h"
 
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <random>
 
 namespace {
@@ -15,6 +17,17 @@ namespace {
 std::string DocumentBytes(const TMemoEdit* editor)
 {
     return TMemoEdit::ToMemoBytes(editor->document()->toRawText());
+}
+
+// The byte index, which a stored text fills from its own lines, agrees with the
+// blocks the document made of it.
+void ExpectIndexMatchesBlocks(const TMemoEdit* editor)
+{
+    int start = 0;
+    for (QTextBlock block = editor->document()->firstBlock(); block.isValid(); block = block.next()) {
+        ASSERT_EQ(editor->BytePosOfChar(block.position()), start) << "block " << block.blockNumber();
+        start += static_cast<int>(SjisByteLength(block.text())) + 2;
+    }
 }
 
 void SendKeyText(QWidget* target, const QString& text, Qt::Key key = Qt::Key_unknown)
@@ -44,6 +57,7 @@ TEST_F(TEditorTest, UneditedTextComesBackByteForByte)
         Editor->SetTextBytes(text);
         EXPECT_EQ(Editor->TextBytes(), text) << QByteArray::fromStdString(text).toHex().constData();
         EXPECT_EQ(Editor->ByteLength(), static_cast<int>(text.size()));
+        ExpectIndexMatchesBlocks(Editor);
     }
 }
 
@@ -63,6 +77,7 @@ TEST_F(TEditorTest, EveryBytePairKeepsItsLength)
     }
     Editor->SetTextBytes(text);
     EXPECT_EQ(Editor->ByteLength(), static_cast<int>(text.size()));
+    ExpectIndexMatchesBlocks(Editor);
     Editor->moveCursor(QTextCursor::End);
     QTest::keyClick(Editor, Qt::Key_X);
     EXPECT_EQ(Editor->TextBytes().size(), text.size() + 1);
