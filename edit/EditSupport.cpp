@@ -153,6 +153,12 @@ int TEditSupport::GetTopPos() const
 
 void TEditSupport::SetTopPos(int position)
 {
+    // A memo shown from its start needs no trip to the end, which would lay out
+    // the whole text.
+    if (position <= 0) {
+        MoveToTop();
+        return;
+    }
     // Coming from the end, the view scrolls up only as far as the caret needs,
     // which puts the caret's line at the top unless it lies in the last screenful.
     MoveToEnd();

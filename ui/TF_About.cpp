@@ -63,6 +63,10 @@ TF_About::TF_About(QWidget* parent)
     setWindowTitle(QStringLiteral("バージョン情報"));
     setModal(true);
     setFixedSize(399, 300);
+}
+
+void TF_About::CreateControls()
+{
     setFont(PixelFont(UiFontName, NinePointPixels));
 
     Image1 = new QLabel(this);
@@ -175,6 +179,14 @@ bool TF_About::eventFilter(QObject* watched, QEvent* event)
         Edit_SiteClick();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void TF_About::setVisible(bool visible)
+{
+    // Most runs never open the box: its parts are made before its first showing.
+    if (visible && !Image1)
+        CreateControls();
+    QDialog::setVisible(visible);
 }
 
 void TF_About::showEvent(QShowEvent* event)

@@ -1,7 +1,8 @@
 // The about box: the program's name and version, the support page, thanks to the
 // libraries it is built on, and the copyright line. One instance lives from start
 // to end of the program; the main window shows it modally with exec() as often as
-// asked, and every opening shows the same content.
+// asked, and every opening shows the same content. Its parts are made when it is
+// first shown, so that they cost nothing at start.
 #pragma once
 
 #include <QDialog>
@@ -33,21 +34,24 @@ public:
     // Closes the box; the modal call returns and the box is kept for the next call.
     void Button1Click();
 
+    void setVisible(bool visible) override;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    void CreateControls();
     void FormCreate();
     void CentreOnScreen();
 
-    QLabel* Image1;
-    QFrame* Bevel1;
-    QLabel* Label_Name;
-    QLabel* Label_Copyright;
-    QPushButton* Button1;
-    QLineEdit* Edit_Site;
-    QLabel* Label_Ver;
-    QPlainTextEdit* Memo1;
+    QLabel* Image1 = nullptr;
+    QFrame* Bevel1 = nullptr;
+    QLabel* Label_Name = nullptr;
+    QLabel* Label_Copyright = nullptr;
+    QPushButton* Button1 = nullptr;
+    QLineEdit* Edit_Site = nullptr;
+    QLabel* Label_Ver = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
     UrlOpener OpenUrl;
 };

@@ -356,6 +356,13 @@ TEST_F(TEditorTest, TopPositionInTheLastScreenfulShowsTheEnd)
     EXPECT_EQ(Support.SelStart(), Support.LineStart(endTop + 2));
     Support.SetTopPos(Support.LineStart(endTop - 1));
     EXPECT_EQ(Support.FirstVisibleLine(), endTop - 1);
+
+    // The start of the memo, also from a view scrolled away with the focus elsewhere.
+    FocusElsewhere();
+    Support.SetTopPos(0);
+    EXPECT_EQ(Support.FirstVisibleLine(), 0);
+    EXPECT_EQ(Support.SelStart(), 0);
+    EXPECT_TRUE(Editor->hasFocus());
 }
 
 TEST_F(TEditorTest, ScrollingAndCaretMoves)

@@ -27,6 +27,7 @@ struct PartPlace
 TEST(AboutBox, PartsSitInTheirPlaces)
 {
     TF_About about;
+    about.show();
     const PartPlace parts[] = {
         {"Image1", QRect(32, 28, 48, 48)},
         {"Bevel1", QRect(28, 24, 55, 55)},
@@ -54,6 +55,7 @@ TEST(AboutBox, PartsSitInTheirPlaces)
 TEST(AboutBox, ShowsNameVersionSiteAndCopyright)
 {
     TF_About about;
+    about.show();
     EXPECT_EQ(about.windowTitle(), QStringLiteral("バージョン情報"));
     EXPECT_EQ(about.findChild<QLabel*>("Label_Name")->text(), "Rivuka");
     EXPECT_TRUE(about.findChild<QLabel*>("Label_Name")->font().bold());
@@ -78,6 +80,7 @@ TEST(AboutBox, ShowsNameVersionSiteAndCopyright)
 TEST(AboutBox, CreditsThankTheConversionAndDownloadLibraries)
 {
     TF_About about;
+    about.show();
     auto* memo = about.findChild<QPlainTextEdit*>("Memo1");
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_EQ(memo->palette().color(QPalette::Base), QColor(231, 231, 231));
@@ -97,6 +100,7 @@ TEST(AboutBox, CreditsThankTheConversionAndDownloadLibraries)
 TEST(AboutBox, IconIsDrawnAtFortyEightPixels)
 {
     TF_About about;
+    about.show();
     const QPixmap pixmap = about.findChild<QLabel*>("Image1")->pixmap();
     ASSERT_FALSE(pixmap.isNull());
     EXPECT_EQ(pixmap.deviceIndependentSize().toSize(), QSize(48, 48));
@@ -109,6 +113,7 @@ TEST(AboutBox, IconIsDrawnAtFortyEightPixels)
 TEST(AboutBox, IsAFixedSizeModalDialogWithTheButtonFirstInTabOrder)
 {
     TF_About about;
+    about.show();
     EXPECT_TRUE(about.isModal());
     EXPECT_EQ(about.minimumSize(), QSize(399, 300));
     EXPECT_EQ(about.maximumSize(), QSize(399, 300));
@@ -138,9 +143,11 @@ TEST(AboutBox, OpensInTheMiddleOfTheScreenNotOverItsParent)
 TEST(AboutBox, CloseButtonEndsTheModalCallAndTheBoxCanBeShownAgain)
 {
     TF_About about;
-    auto* close = about.findChild<QPushButton*>("Button1");
+    // The parts are made before the first showing; nothing is built at start.
+    EXPECT_EQ(about.findChild<QPushButton*>("Button1"), nullptr);
     for (int round = 0; round < 2; ++round) {
-        QTimer::singleShot(0, close, [close] { QTest::mouseClick(close, Qt::LeftButton); });
+        QTimer::singleShot(0, &about,
+            [&about] { QTest::mouseClick(about.findChild<QPushButton*>("Button1"), Qt::LeftButton); });
         about.exec();
         EXPECT_FALSE(about.isVisible());
         EXPECT_EQ(about.findChild<QLabel*>("Label_Name")->text(), "Rivuka");
@@ -150,6 +157,7 @@ TEST(AboutBox, CloseButtonEndsTheModalCallAndTheBoxCanBeShownAgain)
 TEST(AboutBox, ClickOnTheSiteFieldOpensTheSupportPage)
 {
     TF_About about;
+    about.show();
     std::vector<std::string> opened;
     about.SetUrlOpener([&opened](const std::string& url) { opened.push_back(url); });
     auto* site = about.findChild<QLineEdit*>("Edit_Site");
