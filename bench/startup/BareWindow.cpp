@@ -1,22 +1,26 @@
 // The comparison for the start-up benchmark: a plain Qt Widgets window of Rivuka's
 // size that holds a given number of widgets (labels in a grid) and nothing else.
 //
-//   bare_window COUNT   the window's descendants, counted as findChildren does
+//   bare_window COUNT            the window's descendants, counted as findChildren does
+//   bare_window COUNT japanese   the labels in Japanese, in Rivuka's two IPA gothic
+//                                faces: what the fonts alone cost
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMainWindow>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 0;
     if (count < 1) {
-        std::fprintf(stderr, "usage: %s WIDGET_COUNT\n", argv[0]);
+        std::fprintf(stderr, "usage: %s WIDGET_COUNT [japanese]\n", argv[0]);
         return 2;
     }
+    const bool japanese = argc > 2 && std::strcmp(argv[2], "japanese") == 0;
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("bare"));
@@ -28,8 +32,20 @@ int main(int argc, char* argv[])
     auto* grid = new QGridLayout(central);
     // Widgets the main window makes by itself count as well.
     const int labels = count - static_cast<int>(window.findChildren<QWidget*>().size());
-    for (int i = 0; i < labels; ++i)
-        grid->addWidget(new QLabel(QString::number(i), central), i / 12, i % 12);
+    const QFont fixed(QStringLiteral("IPAGothic"), 9);
+    if (japanese)
+        window.setFont(QFont(QStringLiteral("IPAPGothic"), 9));
+    for (int i = 0; i < labels; ++i) {
+        auto* label = new QLabel(central);
+        if (japanese) {
+            label->setText(QStringLiteral("メモ%1の見出し").arg(i));
+            if (i % 2)
+                label->setFont(fixed);
+        } else {
+            label->setText(QString::number(i));
+        }
+        grid->addWidget(label, i / 12, i % 12);
+    }
     window.show();
     return app.exec();
 }

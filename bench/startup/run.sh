@@ -3,8 +3,10 @@
 # the processor time used by then and the resident memory, for Rivuka with a full
 # data folder (10 pages x 17 memos of 4 KB) and with a 1 MB memo shown at start,
 # against a bare Qt Widgets window that holds as many widgets as Rivuka's main
-# window. The three programs take turns (the order rotates each round) on one Xvfb
-# display; medians of RUNS rounds (default 15) after one warm-up round.
+# window. The same bare window with its labels in Japanese, in Rivuka's two IPA
+# gothic faces, shows what the fonts alone cost. The four take turns (the order
+# rotates each round) on one Xvfb display; medians of RUNS rounds (default 15)
+# after one warm-up round.
 #
 #   bash bench/startup/run.sh
 #   BUILD_DIR=build/mine RUNS=9 KEEP_RESULTS=/tmp/startup.txt bash bench/startup/run.sh
@@ -35,16 +37,17 @@ run_case() { # name -> one result line appended to $work/results
   local line
   case $1 in
     bare) line=$("$helpers/startup_probe" "$helpers/bare_window" "$count") ;;
+    japanese) line=$("$helpers/startup_probe" "$helpers/bare_window" "$count" japanese) ;;
     full) line=$(RIVUKA_DATA_DIR=$work/full "$helpers/startup_probe" "$rivuka") ;;
     big) line=$(RIVUKA_DATA_DIR=$work/big "$helpers/startup_probe" "$rivuka") ;;
   esac
   echo "$1 $line" >>"$work/results"
 }
 
-cases=(bare full big)
+cases=(bare japanese full big)
 for round in $(seq 0 "$runs"); do
-  for i in 0 1 2; do
-    run_case "${cases[$(((round + i) % 3))]}"
+  for i in 0 1 2 3; do
+    run_case "${cases[$(((round + i) % 4))]}"
   done
   # Round 0 warms the caches and lets Rivuka write its settings file once.
   [ "$round" -eq 0 ] && : >"$work/results"
@@ -59,9 +62,10 @@ median() { # case field -> median of that field over the case's lines
 echo
 echo "| program | start to mapped | ratio | processor time | ratio | VmRSS when mapped | ratio | VmHWM 1 s later | ratio |"
 echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|"
-for c in bare full big; do
+for c in bare japanese full big; do
   case $c in
     bare) label="bare Qt window, $count widgets (comparison)" ;;
+    japanese) label="the same, labels in Japanese in the IPA faces" ;;
     full) label="Rivuka, 10 x 17 memos of 4 KB" ;;
     big) label="Rivuka, the same with a 1 MB memo shown" ;;
   esac
