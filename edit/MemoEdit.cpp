@@ -83,6 +83,18 @@ bool OnlyCrLfBreaks(const std::string& bytes)
     return true;
 }
 
+// Whether text holds more than count line feeds; counts no further than that.
+bool MoreBreaksThan(std::string_view text, int count)
+{
+    for (const char* at = text.data(); count >= 0; --count) {
+        at = static_cast<const char*>(std::memchr(at, '\n', text.data() + text.size() - at));
+        if (!at)
+            return false;
+        ++at;
+    }
+    return true;
+}
+
 bool IsTextInput(const QKeyEvent* event)
 {
     const QString text = event->text();
@@ -168,9 +180,18 @@ std::string TMemoEdit::JoinedBytes() const
 
 void TMemoEdit::SetTextBytes(const std::string& bytes)
 {
+    // A text with more lines than the view has rows surely needs the vertical
+    // scroll bar. It is put up before the text arrives: coming afterwards, it would
+    // narrow the view and make the editor lay out every block again.
+    const bool barNeeded = verticalScrollBarPolicy() == Qt::ScrollBarAsNeeded
+        && MoreBreaksThan(bytes, viewport()->height() / std::max(fontMetrics().lineSpacing(), 1));
+    if (barNeeded)
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The index follows no change while the whole text is replaced.
     Index.Invalidate();
     setPlainText(SjisToQString(bytes));
+    if (barNeeded)
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     LaidOutBlocks = 0;
     // Unedited text goes back byte for byte, also where the editor would pick the
     // other of two codes for one character; its lines are the editor's blocks.

@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <random>
@@ -82,6 +83,24 @@ TEST_F(TEditorTest, EveryBytePairKeepsItsLength)
     QTest::keyClick(Editor, Qt::Key_X);
     EXPECT_EQ(Editor->TextBytes().size(), text.size() + 1);
     EXPECT_EQ(Editor->ByteLength(), static_cast<int>(text.size()) + 1);
+}
+
+// A long text gets its vertical scroll bar before it arrives (so the editor lays
+// it out once); the bar still comes and goes with the text as needed.
+TEST_F(TEditorTest, ScrollBarFollowsTheTextLength)
+{
+    QScrollBar* bar = Editor->verticalScrollBar();
+    for (int round = 0; round < 2; ++round) {
+        Editor->SetTextBytes(NumberedLines(300));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(bar->isVisible());
+        EXPECT_EQ(Editor->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        EXPECT_EQ(Editor->TextBytes(), NumberedLines(300));
+        Editor->SetTextBytes("short");
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(bar->isVisible());
+        Editor->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    }
 }
 
 TEST_F(TEditorTest, EditedTextKeepsEveryByteButTheDoubleCodes)
