@@ -5,6 +5,7 @@
 #include "MainSettings.h"
 #include "MemoEdit.h"
 #include "ProgramWindows.h"
+#include "RivukaError.h"
 #include "SjisBridge.h"
 #include "TF_View.h"
 
@@ -94,7 +95,17 @@ void TF_Main::FormDestroy(QObject*)
 void TF_Main::CommitAndWriteFiles()
 {
     CommitCurrentMemo();
-    PageSet->SaveAll();
+    try {
+        PageSet->SaveAll();
+    } catch (const RivukaError&) {
+        // The held memo may come from a page written before the failure, which no
+        // longer has it: it is kept all the same. Only the first failure is reported.
+        try {
+            SaveHeldMemo();
+        } catch (const RivukaError&) {
+        }
+        throw;
+    }
     SaveSettings();
     SaveHeldMemo();
 }

@@ -204,4 +204,25 @@ TEST_F(TMainReorder, HeldMemoSurvivesARestart)
     EXPECT_EQ(Panel(0), QString());
 }
 
+// Page 0 is written with the slot the memo left, then page 1 cannot be written: the
+// settings stay as they were, but the held memo is kept all the same.
+TEST_F(TMainReorder, HeldMemoSurvivesAFailedPageWriteAtShutdown)
+{
+    WritePage(2, {{2, "held"}});
+    Open();
+    HoldMode();
+    Down();
+    ClickTab(1);
+    ToggleMode();
+    Type("new");
+    ASSERT_TRUE(QDir(Folder.path()).mkdir("TabData_01.ini.tmp"));
+    Close();
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_NE(ReadBytes(PathOf("TabData_00.ini")).find("[Button2]\r\nMemo=\r\n"), std::string::npos);
+
+    ASSERT_TRUE(QDir(Folder.path()).rmdir("TabData_01.ini.tmp"));
+    Open();
+    EXPECT_EQ(Window->TempMemo, "held\r\n");
+}
+
 } // namespace
