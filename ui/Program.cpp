@@ -24,6 +24,10 @@ int RunRivuka(QApplication& app)
     QApplication::setWindowIcon(RivukaIcon());
     // The program ends when its main window closes, even with the viewer open.
     app.setQuitOnLastWindowClosed(false);
+    // The menu bar stays in the window, where the layout and the stored window
+    // height count it; asking the desktop for a global menu would also connect to
+    // the session bus at every start.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 
     const QString folder = DataFolder();
     QDir().mkpath(folder);
