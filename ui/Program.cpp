@@ -4,6 +4,7 @@
 #include "CommandGuard.h"
 #include "DataFolder.h"
 #include "ProgramWindows.h"
+#include "RivukaStyle.h"
 #include "ShutdownSignals.h"
 #include "SingleInstance.h"
 #include "TF_About.h"
@@ -28,6 +29,7 @@ int RunRivuka(QApplication& app)
     // height count it; asking the desktop for a global menu would also connect to
     // the session bus at every start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    QApplication::setStyle(new TRivukaStyle); // the application owns it
 
     const QString folder = DataFolder();
     QDir().mkpath(folder);

@@ -1,8 +1,10 @@
 // One Rivuka per data folder, and where the data folder is.
 #include "DataFolder.h"
+#include "RivukaStyle.h"
 #include "SingleInstance.h"
 
 #include <QDir>
+#include <QImage>
 #include <QFile>
 #include <QLockFile>
 #include <QSignalSpy>
@@ -61,6 +63,24 @@ TEST(SingleInstance, FolderThatIsAFileCannotBeOwned)
     file.close();
     TSingleInstance instance(notAFolder);
     EXPECT_EQ(instance.Acquire(), TResult::Failed);
+}
+
+// The menu bar's overflow button gets a drawn picture; every other picture is the
+// desktop style's own.
+TEST(RivukaStyle, DrawsTheOverflowChevronsAndLeavesTheRestAlone)
+{
+    TRivukaStyle style;
+    const QImage chevrons
+        = style.standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(QSize(16, 16)).toImage();
+    ASSERT_EQ(chevrons.size(), QSize(16, 16));
+    int painted = 0;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x)
+            painted += qAlpha(chevrons.pixel(x, y)) > 0;
+    }
+    EXPECT_GT(painted, 10);
+    EXPECT_EQ(qAlpha(chevrons.pixel(0, 0)), 0);
+    EXPECT_FALSE(style.standardIcon(QStyle::SP_DialogOkButton).isNull());
 }
 
 TEST(DataFolder, EnvironmentThenFilledProgramFolderThenUserFolder)
