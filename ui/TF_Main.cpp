@@ -54,6 +54,9 @@ void TF_Main::FormCreate(QObject*)
     }
     SpeedButton_GetUrl->setChecked(false);
     SpeedButton_GetUrlClick(SpeedButton_GetUrl);
+    // The titles go on the strip while it is hidden, where it measures its tabs
+    // once when first shown; the first show finds them in place.
+    ShowTabTitles();
     FirstShow = true;
     TempMemo.clear();
     TempTopPos = 0;

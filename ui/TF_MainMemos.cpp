@@ -19,8 +19,12 @@ constexpr int ViewModeBackground = 8454143; // red 255, green 255, blue 128
 
 void TF_Main::ShowTabTitles()
 {
-    for (int i = 0; i < PageSet->Count(); ++i)
-        TabControl1->setTabText(i, SjisToQString(PageSet->Pages[i]->GetTitle()));
+    // Every new text makes a shown tab strip measure all its tabs again.
+    for (int i = 0; i < PageSet->Count(); ++i) {
+        const QString title = SjisToQString(PageSet->Pages[i]->GetTitle());
+        if (TabControl1->tabText(i) != title)
+            TabControl1->setTabText(i, title);
+    }
 }
 
 void TF_Main::ShowButtonCaptions()
