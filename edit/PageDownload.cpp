@@ -26,8 +26,7 @@ struct TCurl
     decltype(&curl_slist_free_all) SlistFreeAll;
 };
 
-template <typename TFunction>
-bool Resolve(void* library, const char* name, TFunction& function)
+template<typename TFunction> bool Resolve(void* library, const char* name, TFunction& function)
 {
     function = reinterpret_cast<TFunction>(::dlsym(library, name));
     return function != nullptr;

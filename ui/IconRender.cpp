@@ -22,8 +22,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot read %s\n", argv[1]);
         return 1;
     }
-    std::string source = "// Generated from " + std::string(argv[1]) + " by rivuka_icon_render.\n"
-                         "#include \"IconPictures.h\"\n\nnamespace {\n";
+    std::string source = "// Generated from " + std::string(argv[1]) + " by rivuka_icon_render.\n";
+    source += "#include \"IconPictures.h\"\n\nnamespace {\n";
     std::string table = "} // namespace\n\nconst TIconPicture IconPictures[] = {\n";
     int count = 0;
     for (int i = 3; i < argc; ++i, ++count) {

@@ -4,6 +4,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPalette>
+#include <algorithm>
 
 namespace {
 
@@ -23,8 +24,8 @@ public:
         painter->setPen(QPen(colour, std::max(unit * 0.8, 1.0)));
         for (const qreal shift : {-1.5 * unit, 0.5 * unit}) {
             const QPointF tip = centre + QPointF(shift + unit, 0);
-            painter->drawPolyline(QPolygonF({tip + QPointF(-unit * 1.5, -unit * 2), tip,
-                tip + QPointF(-unit * 1.5, unit * 2)}));
+            painter->drawPolyline(QPolygonF(
+                {tip + QPointF(-unit * 1.5, -unit * 2), tip, tip + QPointF(-unit * 1.5, unit * 2)}));
         }
         painter->restore();
     }
@@ -43,7 +44,8 @@ public:
 
 } // namespace
 
-QIcon TRivukaStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
+QIcon TRivukaStyle::standardIcon(
+    StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const
 {
     if (standardIcon == SP_ToolBarHorizontalExtensionButton)
         return QIcon(new TChevronsIconEngine);

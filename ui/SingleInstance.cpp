@@ -107,7 +107,8 @@ void TSingleInstance::StartServer()
         return;
     // We hold the lock, so a socket of that name is left over from a crashed run.
     ::unlink(path.constData());
-    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 4) != 0) {
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
+        || ::listen(fd, 4) != 0) {
         ::close(fd);
         return;
     }

@@ -3,8 +3,8 @@
 #include "CommandGuard.h"
 #include "Dialogs.h"
 #include "EditorShortcuts.h"
-#include "ShownFont.h"
 #include "MemoEdit.h"
+#include "ShownFont.h"
 #include "SjisBridge.h"
 
 #include <QAction>

@@ -4,8 +4,8 @@
 #include "SingleInstance.h"
 
 #include <QDir>
-#include <QImage>
 #include <QFile>
+#include <QImage>
 #include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
