@@ -7,6 +7,8 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -44,10 +46,12 @@ TSingleInstance::TSingleInstance(const QString& dataFolder, QObject* parent)
 
 TSingleInstance::~TSingleInstance()
 {
-    if (ServerFd < 0)
-        return;
-    ::close(ServerFd);
-    ::unlink(ServerPath.constData());
+    if (ServerFd >= 0) {
+        ::close(ServerFd);
+        ::unlink(ServerPath.constData());
+    }
+    if (LockFd >= 0)
+        ::close(LockFd); // lets the lock go
 }
 
 QString TSingleInstance::SocketPath(const QString& dataFolder)
@@ -65,16 +69,18 @@ QString TSingleInstance::SocketPath(const QString& dataFolder)
 
 TSingleInstance::TResult TSingleInstance::Acquire()
 {
-    Lock = std::make_unique<QLockFile>(QDir(Folder).filePath(LockFileName()));
-    // Only a lock whose process is gone is stale; age alone never is, however long Rivuka runs.
-    Lock->setStaleLockTime(0);
-    if (Lock->tryLock(0)) {
+    const QByteArray path = QFile::encodeName(QDir(Folder).filePath(LockFileName()));
+    LockFd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (LockFd < 0)
+        return TResult::Failed;
+    if (::flock(LockFd, LOCK_EX | LOCK_NB) == 0) {
         StartServer();
         return TResult::Owner;
     }
-    const QLockFile::LockError error = Lock->error();
-    Lock.reset();
-    if (error != QLockFile::LockFailedError)
+    const bool heldByAnother = errno == EWOULDBLOCK;
+    ::close(LockFd);
+    LockFd = -1;
+    if (!heldByAnother)
         return TResult::Failed;
     return AskOwnerToActivate() ? TResult::OtherRunning : TResult::NoContact;
 }

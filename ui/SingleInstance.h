@@ -1,18 +1,21 @@
 // One running Rivuka per data folder.
 //
-// The owner holds a lock file in the data folder (a stale lock left by a crashed
-// run is taken over) and listens on a local socket named after the folder. A
-// second start on the same folder finds the lock taken, asks the owner through
-// that socket to bring its window forward, and ends without touching any file.
+// The owner holds a lock on a file in the data folder and listens on a local
+// socket named after the folder. A second start on the same folder finds the lock
+// taken, asks the owner through that socket to bring its window forward, and ends
+// without touching any other file.
 //
-// The socket is a plain Unix-domain socket rather than QLocalServer: QtNetwork
-// would bring Kerberos and the proxy libraries into every start of the program.
+// The lock is the kernel's (flock), not QLockFile: the kernel lets it go when its
+// process ends in any way, so a crashed run never leaves a stale lock, and taking
+// it needs no write forced to disk, which QLockFile does at every start. The lock
+// file stays in the folder: removing it at the end would let two later starts lock
+// two different files of the same name. The socket is a plain Unix-domain socket
+// rather than QLocalServer: QtNetwork would bring Kerberos and the proxy libraries
+// into every start of the program.
 #pragma once
 
-#include <QLockFile>
 #include <QObject>
 #include <QString>
-#include <memory>
 
 class QSocketNotifier;
 
@@ -25,7 +28,7 @@ public:
         Owner, // this process owns the folder
         OtherRunning, // another Rivuka owns it and was asked to come forward
         NoContact, // another Rivuka owns it but did not answer
-        Failed, // the lock file cannot be made (the folder is missing or not writable)
+        Failed, // the lock file cannot be opened (the folder is missing or not writable)
     };
 
     // The folder must exist before Acquire.
@@ -51,7 +54,7 @@ private:
     void ReadRequest(int connection, QSocketNotifier* notifier);
 
     QString Folder;
-    std::unique_ptr<QLockFile> Lock;
+    int LockFd = -1;
     int ServerFd = -1;
     QByteArray ServerPath; // the socket file this owner made, removed at the end
 };

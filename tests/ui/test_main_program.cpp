@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,11 +38,11 @@ TEST(SingleInstance, LockOfACrashedRunIsTakenOver)
 {
     QTemporaryDir folder;
     const QString lockPath = QDir(folder.path()).filePath(TSingleInstance::LockFileName());
-    // A child takes the lock and dies without releasing it.
+    // A child takes the folder and dies without letting anything go.
     const pid_t child = fork();
     if (child == 0) {
-        QLockFile lock(lockPath);
-        _exit(lock.tryLock(0) ? 0 : 1);
+        TSingleInstance crashing(folder.path());
+        _exit(crashing.Acquire() == TResult::Owner ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
