@@ -29,6 +29,15 @@ bool ToAddress(const QByteArray& path, sockaddr_un& address)
     return true;
 }
 
+// Whether fd is still the file that path names.
+bool IsStillNamed(int fd, const QByteArray& path)
+{
+    struct stat opened {};
+    struct stat named {};
+    return ::fstat(fd, &opened) == 0 && ::stat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev
+        && opened.st_ino == named.st_ino;
+}
+
 // Only a process of our own user may call the window forward.
 bool PeerIsThisUser(int connection)
 {
@@ -50,8 +59,12 @@ TSingleInstance::~TSingleInstance()
         ::close(ServerFd);
         ::unlink(ServerPath.constData());
     }
-    if (LockFd >= 0)
-        ::close(LockFd); // lets the lock go
+    if (LockFd >= 0) {
+        // Removed while still locked: a start that opened it meanwhile finds its
+        // lock on a file without a name and tries again (see Acquire).
+        ::unlink(LockPath.constData());
+        ::close(LockFd);
+    }
 }
 
 QString TSingleInstance::SocketPath(const QString& dataFolder)
@@ -69,20 +82,26 @@ QString TSingleInstance::SocketPath(const QString& dataFolder)
 
 TSingleInstance::TResult TSingleInstance::Acquire()
 {
-    const QByteArray path = QFile::encodeName(QDir(Folder).filePath(LockFileName()));
-    LockFd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (LockFd < 0)
-        return TResult::Failed;
-    if (::flock(LockFd, LOCK_EX | LOCK_NB) == 0) {
-        StartServer();
-        return TResult::Owner;
+    LockPath = QFile::encodeName(QDir(Folder).filePath(LockFileName()));
+    for (;;) {
+        const int fd = ::open(LockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd < 0)
+            return TResult::Failed;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const bool heldByAnother = errno == EWOULDBLOCK;
+            ::close(fd);
+            if (!heldByAnother)
+                return TResult::Failed;
+            return AskOwnerToActivate() ? TResult::OtherRunning : TResult::NoContact;
+        }
+        if (IsStillNamed(fd, LockPath)) {
+            LockFd = fd;
+            StartServer();
+            return TResult::Owner;
+        }
+        // The owner that just ended removed the file we locked; lock the new one.
+        ::close(fd);
     }
-    const bool heldByAnother = errno == EWOULDBLOCK;
-    ::close(LockFd);
-    LockFd = -1;
-    if (!heldByAnother)
-        return TResult::Failed;
-    return AskOwnerToActivate() ? TResult::OtherRunning : TResult::NoContact;
 }
 
 bool TSingleInstance::AskOwnerToActivate()

@@ -7,11 +7,10 @@
 //
 // The lock is the kernel's (flock), not QLockFile: the kernel lets it go when its
 // process ends in any way, so a crashed run never leaves a stale lock, and taking
-// it needs no write forced to disk, which QLockFile does at every start. The lock
-// file stays in the folder: removing it at the end would let two later starts lock
-// two different files of the same name. The socket is a plain Unix-domain socket
-// rather than QLocalServer: QtNetwork would bring Kerberos and the proxy libraries
-// into every start of the program.
+// it needs no write forced to disk, which QLockFile does at every start. The owner
+// removes the lock file at its end. The socket is a plain Unix-domain socket rather
+// than QLocalServer: QtNetwork would bring Kerberos and the proxy libraries into
+// every start of the program.
 #pragma once
 
 #include <QObject>
@@ -54,7 +53,8 @@ private:
     void ReadRequest(int connection, QSocketNotifier* notifier);
 
     QString Folder;
-    int LockFd = -1;
+    int LockFd = -1; // the locked file, while this process owns the folder
+    QByteArray LockPath;
     int ServerFd = -1;
     QByteArray ServerPath; // the socket file this owner made, removed at the end
 };
