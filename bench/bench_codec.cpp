@@ -106,7 +106,8 @@ std::vector<std::string> Utf8Lines()
     return lines;
 }
 
-void BM_ToShiftJisLines(benchmark::State& state)
+// Converts the UTF-8 sample line by line, one call per line.
+template<typename TConvert> void ConvertLines(benchmark::State& state, TConvert convert)
 {
     const std::vector<std::string> lines = Utf8Lines();
     std::size_t bytes = 0;
@@ -114,22 +115,19 @@ void BM_ToShiftJisLines(benchmark::State& state)
         bytes += line.size();
     for (auto _ : state)
         for (const std::string& line : lines)
-            benchmark::DoNotOptimize(ToShiftJis(line));
+            benchmark::DoNotOptimize(convert(line));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
     state.SetLabel(std::to_string(lines.size()) + " Utf8 lines");
 }
 
+void BM_ToShiftJisLines(benchmark::State& state)
+{
+    ConvertLines(state, [](const std::string& line) { return ToShiftJis(line); });
+}
+
 void BM_IconvLines(benchmark::State& state)
 {
-    const std::vector<std::string> lines = Utf8Lines();
-    std::size_t bytes = 0;
-    for (const std::string& line : lines)
-        bytes += line.size();
-    for (auto _ : state)
-        for (const std::string& line : lines)
-            benchmark::DoNotOptimize(Iconv("UTF-8", "CP932", line));
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
-    state.SetLabel(std::to_string(lines.size()) + " Utf8 lines");
+    ConvertLines(state, [](const std::string& line) { return Iconv("UTF-8", "CP932", line); });
 }
 
 BENCHMARK(BM_ToShiftJis)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
