@@ -1,5 +1,6 @@
 #include "ButtonsMemo.h"
 
+#include "CheckedFileWrite.h"
 #include "CommaText.h"
 #include "FileNameEx.h"
 #include "IniStore.h"
@@ -63,7 +64,23 @@ int TButtonsMemo::SelectedSlot() const
 
 void TButtonsMemo::Load()
 {
-    LoadFrom(std::make_shared<const TIniStore>(FilePath()));
+    auto store = std::make_shared<const TIniStore>(FilePath());
+    DataFileGuard::RememberRead(FilePath(), store->OpenedPrint());
+    LoadFrom(std::move(store));
+}
+
+bool TButtonsMemo::ReloadIfChangedOnDisk()
+{
+    if ((Modified && TextModified) || !DataFileGuard::ChangedOnDisk(FilePath())) {
+        return false;
+    }
+    const int selected = ButtonIndex;
+    const bool selectionChanged = Modified;
+    Load();
+    if (selectionChanged && selected != ButtonIndex) {
+        SetButtonIndex(selected);
+    }
+    return true;
 }
 
 void TButtonsMemo::LoadFrom(std::shared_ptr<const TIniStore> store)
@@ -83,6 +100,7 @@ void TButtonsMemo::LoadFrom(std::shared_ptr<const TIniStore> store)
     Memos.Assign(std::move(store), memos);
     TopPos = topPos;
     Modified = false;
+    TextModified = false;
 }
 
 void TButtonsMemo::Save()
@@ -102,6 +120,7 @@ void TButtonsMemo::Save()
     }
     store.UpdateFile();
     Modified = false;
+    TextModified = false;
 }
 
 int TButtonsMemo::GetButtonIndex() const
@@ -124,6 +143,7 @@ void TButtonsMemo::SetTitle(std::string_view title)
 {
     Title = title;
     Modified = true;
+    TextModified = true;
 }
 
 const std::string& TButtonsMemo::GetMemo(int index)
@@ -133,6 +153,7 @@ const std::string& TButtonsMemo::GetMemo(int index)
     }
     if (index != SelectedSlot()) {
         Modified = true;
+        TextModified = true;
     }
     return Memos[index];
 }
@@ -144,6 +165,7 @@ void TButtonsMemo::SetMemo(int index, std::string_view text)
     }
     Memos.Set(index, std::string(text));
     Modified = true;
+    TextModified = true;
 }
 
 const std::string& TButtonsMemo::GetCurrentMemo() const
@@ -206,6 +228,7 @@ bool TButtonsMemo::Exchange(int other)
     std::swap(TopPos[selected], TopPos[other]);
     ButtonIndex = other; // the selection travels with the memo
     Modified = true; // also when both memos were equal
+    TextModified = true;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "IniStore.h"
 
+#include "CheckedFileWrite.h"
 #include "SafeFileWrite.h"
 #include "ShiftJisBytes.h"
 
@@ -8,8 +9,10 @@
 TIniStore::TIniStore(std::string path)
     : FilePath(std::move(path))
 {
-    std::optional<std::string> bytes = ReadWholeFile(FilePath);
-    Storage.push_back(bytes ? std::move(*bytes) : std::string());
+    TReadFile file = TReadFile::Read(FilePath);
+    Opened = file.Print;
+    OpenedFromFile = true;
+    Storage.push_back(file.Bytes ? std::move(*file.Bytes) : std::string());
     Parse();
 }
 
@@ -197,5 +200,18 @@ std::string TIniStore::FileText() const
 
 void TIniStore::UpdateFile() const
 {
-    WriteWholeFile(FilePath, FileText());
+    if (FilePath.empty()) {
+        WriteWholeFile(FilePath, {}); // throws the message of a file that cannot be made
+    }
+    const std::string text = FileText();
+    if (OpenedFromFile) {
+        const std::optional<std::string_view> bytes
+            = Opened.Exists ? std::optional<std::string_view>(Storage.front()) : std::nullopt;
+        DataFileGuard::WriteDataFile(FilePath, bytes, Opened, text);
+        return;
+    }
+    const TReadFile onDisk = TReadFile::Read(FilePath);
+    const std::optional<std::string_view> bytes
+        = onDisk.Bytes ? std::optional<std::string_view>(*onDisk.Bytes) : std::nullopt;
+    DataFileGuard::WriteDataFile(FilePath, bytes, onDisk.Print, text);
 }

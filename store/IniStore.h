@@ -9,6 +9,8 @@
 //
 // The store owns a copy of the file's bytes; lines that were never written are views
 // into it, so opening a large file copies nothing line by line.
+#include "FileFingerprint.h"
+
 #include <deque>
 #include <string>
 #include <string_view>
@@ -29,6 +31,9 @@ public:
     TIniStore& operator=(const TIniStore&) = delete;
 
     const std::string& Path() const { return FilePath; }
+    // The file as opened: its fingerprint (Exists false for a missing file or a store
+    // made from bytes).
+    const TFileFingerprint& OpenedPrint() const { return Opened; }
 
     std::string ReadText(std::string_view section, std::string_view key, std::string_view def) const;
     // As ReadText, without a copy; valid until the next write to the store.
@@ -47,7 +52,8 @@ public:
 
     // The bytes UpdateFile writes.
     std::string FileText() const;
-    // Rewrites the whole file crash-safely (SafeFileWrite.h); throws on failure.
+    // Rewrites the whole file crash-safely after the check of CheckedFileWrite.h
+    // against the file as the program read it; throws on failure.
     void UpdateFile() const;
 
     // The integer rule of ReadInteger on one value.
@@ -66,6 +72,8 @@ private:
     std::string_view Keep(std::string text);
 
     std::string FilePath;
+    TFileFingerprint Opened;
+    bool OpenedFromFile = false;
     // The file's bytes first, then every line and name written since. Elements of a
     // deque never move, also not when the store itself is moved, so the views of
     // Sections stay valid (a moved std::string would move short contents).

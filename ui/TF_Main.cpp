@@ -3,6 +3,7 @@
 #include "CommandGuard.h"
 #include "FileNameEx.h"
 #include "MainSettings.h"
+#include "MemoSafety.h"
 #include "MemoEdit.h"
 #include "ProgramWindows.h"
 #include "RivukaError.h"
@@ -57,6 +58,7 @@ void TF_Main::FormCreate(QObject*)
     // The titles go on the strip while it is hidden, where it measures its tabs
     // once when first shown; the first show finds them in place.
     ShowTabTitles();
+    Safety = std::make_unique<TMemoSafety>(*this);
     FirstShow = true;
     TempMemo.clear();
     TempTopPos = 0;
@@ -71,6 +73,8 @@ void TF_Main::FormShow(QObject*)
         LoadSettings();
         LoadHeldMemo();
     });
+    // A memo typed before a crash goes back into its slot before it is shown.
+    RunGuarded(this, [this] { Safety->RestoreJournal(); });
     if (F_View)
         F_View->TakeBrowserPath(Support->BrowserPath);
     setWindowTitle(SjisToQString(CaptionPrefix + SoftTitle));
@@ -93,6 +97,7 @@ void TF_Main::FormDestroy(QObject*)
         return;
     // The first step that fails ends the shutdown after its message.
     RunGuarded(this, [this] { CommitAndWriteFiles(); });
+    Safety.reset(); // its writer thread ends with the last journal request
 }
 
 void TF_Main::CommitAndWriteFiles()
@@ -111,6 +116,7 @@ void TF_Main::CommitAndWriteFiles()
     }
     SaveSettings();
     SaveHeldMemo();
+    Safety->Saved();
 }
 
 std::string TF_Main::SettingsPath() const

@@ -49,6 +49,7 @@ class QStatusBar;
 class QTabBar;
 class QToolButton;
 class TMemoEdit;
+class TMemoSafety;
 class TToolText;
 
 class TF_Main : public QMainWindow
@@ -83,6 +84,8 @@ public:
     // unchanged where the display server does not tell window positions.
     int StoredLeft = 200;
     int StoredTop = 200;
+    // The recovery journal, the watch on the data folder, earlier versions (MemoSafety.h).
+    std::unique_ptr<TMemoSafety> Safety;
 
     // ---- controls ----
     QFrame* Panel3 = nullptr; // top tool strip
@@ -190,6 +193,7 @@ public:
     QMenu* N9 = nullptr;
     QAction* MM_Load_C = nullptr;
     QAction* MM_Load_File = nullptr;
+    QAction* MM_Load_Version = nullptr;
     QMenu* MM_Tool = nullptr;
     QAction* MM_Calc = nullptr;
     QAction* MM_Cmd = nullptr;
@@ -278,6 +282,7 @@ public:
     void MM_LoadClick(QObject* Sender);
     void MM_Load_CClick(QObject* Sender);
     void MM_Load_FileClick(QObject* Sender);
+    void MM_Load_VersionClick(QObject* Sender);
     // The menu item has already flipped its tick when it is the sender (a
     // checkable item toggles before it reports); any other sender flips it here.
     void MM_ButtonTitle_LeftClick(QObject* Sender);

@@ -2,6 +2,7 @@
 #include "ColorNumber.h"
 #include "Dialogs.h"
 #include "MemoEdit.h"
+#include "MemoSafety.h"
 #include "ShiftJisBytes.h"
 #include "SjisBridge.h"
 #include "TF_Main.h"
@@ -53,6 +54,8 @@ void TF_Main::CommitCurrentMemo()
     page.SetCurrentMemo(Support->GetText());
     Buttons[CurrentSlot()]->setText(SjisToQString(page.GetCurrentCaption()));
     page.SetCurrentTopPos(Support->GetTopPos());
+    if (Safety)
+        Safety->MemoCommitted();
 }
 
 void TF_Main::RemoveLeadingEmptyLines()
@@ -135,6 +138,7 @@ void TF_Main::StaticText_SaveClick(QObject*)
 {
     CommitCurrentMemo();
     PageSet->SaveAll();
+    Safety->Saved();
 }
 
 void TF_Main::MM_SaveClick(QObject* Sender)
@@ -168,6 +172,11 @@ void TF_Main::MM_Load_FileClick(QObject*)
     page.ReloadCurrent();
     ShowCurrentMemo();
     Buttons[CurrentSlot()]->setText(SjisToQString(page.GetCurrentCaption()));
+}
+
+void TF_Main::MM_Load_VersionClick(QObject*)
+{
+    Safety->RestoreEarlierVersion();
 }
 
 void TF_Main::MM_ButtonTitle_LeftClick(QObject* Sender)
