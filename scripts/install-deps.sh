@@ -26,8 +26,10 @@ test_packages=(
   # tests, benchmarks, fuzzers
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   clang libclang-rt-14-dev
-  # screenshots and desktop checks
+  # screenshots, desktop checks, the crash recovery test under Xvfb
   xvfb xdotool xauth desktop-file-utils
+  # the synced-folder test: two Syncthing instances on 127.0.0.1
+  syncthing
 )
 
 case "${1:-}" in
