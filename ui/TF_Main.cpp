@@ -29,6 +29,7 @@ TF_Main::TF_Main(const std::string& dataFolder, QWidget* parent)
 {
     CreateControls();
     CreateMenus();
+    CreateFind();
     FormCreate(this);
 }
 

@@ -48,6 +48,8 @@ class QMenuBar;
 class QStatusBar;
 class QTabBar;
 class QToolButton;
+class TFindBar;
+class TF_Search;
 class TMemoEdit;
 class TToolText;
 
@@ -187,6 +189,9 @@ public:
     QAction* MM_InsertStr_Left = nullptr;
     QAction* MM_InsertStr_Right = nullptr;
     QAction* MM_Delete_EmptyLine = nullptr;
+    QAction* N19 = nullptr;
+    QAction* MM_FindInMemo = nullptr;
+    QAction* MM_FindAll = nullptr;
     QMenu* N9 = nullptr;
     QAction* MM_Load_C = nullptr;
     QAction* MM_Load_File = nullptr;
@@ -377,6 +382,18 @@ public:
     // SaveSettings wrote it.
     void LoadHeldMemo();
     void SaveHeldMemo();
+
+    // ---- find in the memo and in all memos (TF_MainFind.cpp) ----
+    TFindBar* FindBar = nullptr; // under the editor
+    TF_Search* F_Search = nullptr; // the search window, made when first opened
+    QAction* Action_FindNext = nullptr; // F4 and Shift+F4 anywhere in the window
+    QAction* Action_FindPrevious = nullptr;
+    void CreateFind();
+    void MM_FindInMemoClick(QObject* Sender);
+    void MM_FindAllClick(QObject* Sender);
+    // Shows the hit (ordinal within its memo) of query in that page and slot, as a
+    // switch to it does, and selects it.
+    void ShowFoundHit(int page, int slot, int ordinal, const QString& query);
 
     // ---- URL drop area (TF_MainUrlDrop.cpp) ----
     void SpeedButton_GetUrlClick(QObject* Sender);
