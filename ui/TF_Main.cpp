@@ -32,6 +32,7 @@ TF_Main::TF_Main(const std::string& dataFolder, QWidget* parent)
     Support->Editor = RichEdit;
     Support->OwnerForm = this;
     CreateMenus();
+    CreateFind();
     FormCreate(this);
 }
 

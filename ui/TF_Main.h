@@ -48,6 +48,8 @@ class QStatusBar;
 class QTabBar;
 class QToolButton;
 class TEditorMenu;
+class TFindBar;
+class TF_Search;
 class TMemoEdit;
 class TToolText;
 
@@ -158,6 +160,9 @@ public:
     QAction* MM_WriteMode = nullptr;
     QAction* N5 = nullptr;
     TEditorMenu* EditMenuItems = nullptr; // the editing items of MM_Edit
+    QAction* N19 = nullptr;
+    QAction* MM_FindInMemo = nullptr;
+    QAction* MM_FindAll = nullptr;
     QMenu* N9 = nullptr;
     QAction* MM_Load_C = nullptr;
     QAction* MM_Load_File = nullptr;
@@ -264,6 +269,18 @@ public:
     // SaveSettings wrote it.
     void LoadHeldMemo();
     void SaveHeldMemo();
+
+    // ---- find in the memo and in all memos (TF_MainFind.cpp) ----
+    TFindBar* FindBar = nullptr; // under the editor
+    TF_Search* F_Search = nullptr; // the search window, made when first opened
+    QAction* Action_FindNext = nullptr; // F4 and Shift+F4 anywhere in the window
+    QAction* Action_FindPrevious = nullptr;
+    void CreateFind();
+    void MM_FindInMemoClick(QObject* Sender);
+    void MM_FindAllClick(QObject* Sender);
+    // Shows the hit (ordinal within its memo) of query in that page and slot, as a
+    // switch to it does, and selects it.
+    void ShowFoundHit(int page, int slot, int ordinal, const QString& query);
 
     // ---- URL drop area (TF_MainUrlDrop.cpp) ----
     void SpeedButton_GetUrlClick(QObject* Sender);

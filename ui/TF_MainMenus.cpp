@@ -56,6 +56,11 @@ const TMenuRow MainMenuRows[] = {
     {1, nullptr, &TF_Main::MM_WriteMode, "MM_WriteMode", "書き込み切替", &TF_Main::MM_WriteModeClick,
         Ctrl(Qt::Key_W)},
     {1, nullptr, &TF_Main::N5, "N5", "-", nullptr},
+    {1, nullptr, &TF_Main::N19, "N19", "-", nullptr},
+    {1, nullptr, &TF_Main::MM_FindInMemo, "MM_FindInMemo", "メモ内を検索", &TF_Main::MM_FindInMemoClick,
+        Ctrl(Qt::Key_F)},
+    {1, nullptr, &TF_Main::MM_FindAll, "MM_FindAll", "全メモから検索…", &TF_Main::MM_FindAllClick,
+        Qt::CTRL | Qt::SHIFT | Qt::Key_F},
     {0, &TF_Main::N9, nullptr, "N9", "復元", nullptr},
     {1, nullptr, &TF_Main::MM_Load_C, "MM_Load_C", "編集中のメモを元に戻す（キャッシュ）",
         &TF_Main::MM_Load_CClick},
@@ -160,7 +165,7 @@ void TF_Main::CreateMenus()
     setMenuBar(MainMenu1);
     // Ctrl+S and Ctrl+W act anywhere in the window (the items' default context).
     BuildMenu(*this, MainMenu1, MainMenuRows, std::size(MainMenuRows));
-    EditMenuItems = new TEditorMenu(TEditorMenuKind::MainMenu, MM_Edit, *Support, this);
+    EditMenuItems = new TEditorMenu(TEditorMenuKind::MainMenu, MM_Edit, *Support, this, N19);
     Show1->setEnabled(false);
     Show1->menuAction()->setEnabled(false);
     MM_ButtonTitle_Left->setCheckable(true);
