@@ -43,7 +43,7 @@ struct TTypingBench
         Window = std::make_unique<TF_Main>(path);
         Window->show();
         QApplication::processEvents();
-        Window->SetWriteMode(true);
+        Window->Memos().SetWriteMode(true);
         Window->RichEdit->moveCursor(QTextCursor::End);
     }
 
@@ -99,7 +99,7 @@ int main(int argc, char** argv)
         TTypingBench bench;
         Bench = &bench;
         benchmark::RunSpecifiedBenchmarks();
-        Bench->Window->SetWriteMode(false);
+        Bench->Window->Memos().SetWriteMode(false);
         Bench = nullptr;
     }
     benchmark::Shutdown();

@@ -97,11 +97,11 @@ TMemoSafety::TMemoSafety(TF_Main& window)
     MemoJournal = std::make_unique<TMemoJournal>(
         window.DataFolderPath,
         [this]() -> std::optional<TRecoveryEntry> {
-            if (!Window.WriteMode)
+            if (!Window.Memos().WriteMode())
                 return std::nullopt;
             TRecoveryEntry entry;
-            entry.Page = Window.PageSet->GetTabIndex();
-            entry.Slot = Window.CurrentSlot();
+            entry.Page = Window.Memos().Pages().GetTabIndex();
+            entry.Slot = Window.Memos().CurrentSlot();
             entry.Memo = Window.Support->GetText();
             entry.Host = RecoveryJournal::ThisHost();
             return entry;
@@ -109,7 +109,7 @@ TMemoSafety::TMemoSafety(TF_Main& window)
         this);
     // Typing costs a timer restart; the text is read when typing pauses.
     connect(window.RichEdit, &QPlainTextEdit::textChanged, this, [this] {
-        if (Window.WriteMode)
+        if (Window.Memos().WriteMode())
             MemoJournal->TextChanged();
     });
     SettleTimer.setSingleShot(true);
@@ -130,8 +130,8 @@ void TMemoSafety::WatchFolder()
     QStringList paths;
     if (QFileInfo(folder).isDir())
         paths << folder;
-    for (int i = 0; i < Window.PageSet->Count(); ++i) {
-        const QString page = PathText(Window.PageSet->Pages[i]->FilePath());
+    for (int i = 0; i < Window.Memos().Pages().Count(); ++i) {
+        const QString page = PathText(Window.Memos().Pages().Pages[i]->FilePath());
         if (QFileInfo::exists(page))
             paths << page;
     }
@@ -158,12 +158,12 @@ void TMemoSafety::CheckFolder()
     bool current = false;
     bool any = false;
     try {
-        for (int i = 0; i < Window.PageSet->Count(); ++i) {
-            const bool isCurrent = i == Window.PageSet->GetTabIndex();
+        for (int i = 0; i < Window.Memos().Pages().Count(); ++i) {
+            const bool isCurrent = i == Window.Memos().Pages().GetTabIndex();
             // The memo being edited counts as a change of our own.
-            if (isCurrent && Window.WriteMode)
+            if (isCurrent && Window.Memos().WriteMode())
                 continue;
-            if (Window.PageSet->Pages[i]->ReloadIfChangedOnDisk()) {
+            if (Window.Memos().Pages().Pages[i]->ReloadIfChangedOnDisk()) {
                 any = true;
                 current = current || isCurrent;
             }
@@ -175,17 +175,17 @@ void TMemoSafety::CheckFolder()
     }
     if (!any)
         return;
-    Window.ShowTabTitles();
+    Window.Memos().ShowTabTitles();
     if (current) {
-        Window.ShowButtonCaptions();
-        Window.ShowCurrentMemo();
+        Window.Memos().ShowButtonCaptions();
+        Window.Memos().ShowCurrentMemo();
     }
     Window.SetStatusText(3, QStringLiteral(" 他の場所で変更されたページを読み込みました"));
 }
 
 void TMemoSafety::RestoreJournal()
 {
-    const RecoveryJournal::TRestored restored = RecoveryJournal::RestoreInto(*Window.PageSet, Window.DataFolderPath);
+    const RecoveryJournal::TRestored restored = RecoveryJournal::RestoreInto(Window.Memos().Pages(), Window.DataFolderPath);
     if (!restored.Restored)
         return;
     Window.SetStatusText(3,
@@ -236,8 +236,8 @@ void TMemoSafety::Notify(const QString& text)
 
 void TMemoSafety::RestoreEarlierVersion()
 {
-    Window.SetWriteMode(false);
-    TButtonsMemo& page = Window.PageSet->Current();
+    Window.Memos().SetWriteMode(false);
+    TButtonsMemo& page = Window.Memos().Page();
     const std::vector<TEarlierVersion> versions = EarlierVersions::List(page.FilePath());
     if (versions.empty()) {
         Window.SetStatusText(3, QStringLiteral(" このページの以前の版はありません"));
@@ -262,8 +262,8 @@ void TMemoSafety::RestoreEarlierVersion()
         return;
     VersionRestore::Restore(page, versions[*chosen].Path);
     Saved();
-    Window.ShowTabTitles();
-    Window.ShowButtonCaptions();
-    Window.ShowCurrentMemo();
+    Window.Memos().ShowTabTitles();
+    Window.Memos().ShowButtonCaptions();
+    Window.Memos().ShowCurrentMemo();
     Window.SetStatusText(3, QStringLiteral(" %1 の版に戻しました").arg(TimeText(versions[*chosen].SavedAt)));
 }
