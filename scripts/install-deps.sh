@@ -16,6 +16,8 @@ packages=(
   clang libclang-rt-14-dev
   # screenshots and desktop checks
   xvfb xdotool xauth desktop-file-utils
+  # the X clipboard test; nkf and gettext for the code recognition benchmark
+  xclip nkf gettext
 )
 
 missing=()

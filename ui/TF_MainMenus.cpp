@@ -571,7 +571,7 @@ void TF_Main::StaticText_Paste_AddClick(QObject*)
 {
     if (Support->IsReadOnly())
         return;
-    Support->AppendLine(TEditSupport::ToShiftJis(Support->ReadClipboardText()));
+    Support->AppendLine(Support->ReadClipboardText());
 }
 
 void TF_Main::MM_CalcClick(QObject*)
