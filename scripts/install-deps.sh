@@ -28,6 +28,8 @@ test_packages=(
   clang libclang-rt-14-dev
   # screenshots and desktop checks
   xvfb xdotool xauth desktop-file-utils
+  # the X clipboard test; nkf and gettext for the code recognition benchmark
+  xclip nkf gettext
 )
 
 case "${1:-}" in
