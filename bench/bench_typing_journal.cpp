@@ -31,6 +31,7 @@ struct TTypingBench
 {
     QTemporaryDir Folder;
     std::unique_ptr<TF_Main> Window;
+    QPlainTextEdit* Editor = nullptr;
 
     TTypingBench()
     {
@@ -43,19 +44,20 @@ struct TTypingBench
         Window = std::make_unique<TF_Main>(path);
         Window->show();
         QApplication::processEvents();
+        Editor = Window->findChild<QPlainTextEdit*>(QStringLiteral("RichEdit"));
         Window->Memos().SetWriteMode(true);
-        Window->RichEdit->moveCursor(QTextCursor::End);
+        Editor->moveCursor(QTextCursor::End);
     }
 
     // 20 keys, each with the events it brings.
     void Type()
     {
         for (int i = 0; i < 20; ++i) {
-            QTest::keyClick(Window->RichEdit, Qt::Key_A);
+            QTest::keyClick(Editor, Qt::Key_A);
             QApplication::processEvents();
         }
         // Back to the 64 KB memo, outside the measurement's concern.
-        Window->RichEdit->undo();
+        Editor->undo();
     }
 };
 
@@ -65,13 +67,13 @@ void BM_TypeWithJournal(benchmark::State& state)
 {
     for (auto _ : state)
         Bench->Type();
-    Bench->Window->Safety->Journal().Discard();
+    Bench->Window->Safety().Journal().Discard();
 }
 BENCHMARK(BM_TypeWithJournal)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void BM_TypeWithoutJournal(benchmark::State& state)
 {
-    QObject::disconnect(Bench->Window->RichEdit, &QPlainTextEdit::textChanged, Bench->Window->Safety.get(), nullptr);
+    QObject::disconnect(Bench->Editor, &QPlainTextEdit::textChanged, &Bench->Window->Safety(), nullptr);
     for (auto _ : state)
         Bench->Type();
 }
@@ -82,8 +84,8 @@ BENCHMARK(BM_TypeWithoutJournal)->MeasureProcessCPUTime()->UseRealTime()->Unit(b
 void BM_JournalSnapshot64Kb(benchmark::State& state)
 {
     for (auto _ : state)
-        Bench->Window->Safety->Journal().WriteNow();
-    Bench->Window->Safety->Journal().Discard();
+        Bench->Window->Safety().Journal().WriteNow();
+    Bench->Window->Safety().Journal().Discard();
 }
 BENCHMARK(BM_JournalSnapshot64Kb)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 

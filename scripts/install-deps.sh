@@ -28,6 +28,8 @@ test_packages=(
   clang libclang-rt-14-dev
   # screenshots, desktop checks, the crash recovery test under Xvfb
   xvfb xdotool xauth desktop-file-utils
+  # the X clipboard test; nkf and gettext for the code recognition benchmark
+  xclip nkf gettext
   # the synced-folder test: two Syncthing instances on 127.0.0.1
   syncthing
 )

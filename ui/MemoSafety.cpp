@@ -7,7 +7,8 @@
 #include "RecoveryJournal.h"
 #include "RivukaError.h"
 #include "SjisBridge.h"
-#include "TF_Main.h"
+#include "EditSupport.h"
+#include "MemoPresenter.h"
 #include "VersionRestore.h"
 
 #include <QDateTime>
@@ -90,26 +91,31 @@ TMemoSafety::TVersionChooser TMemoSafety::SetVersionChooser(TVersionChooser choo
     return chooser;
 }
 
-TMemoSafety::TMemoSafety(TF_Main& window)
+TMemoSafety::TMemoSafety(QWidget& window, TMemoPresenter& memos, TEditSupport& support, QPlainTextEdit* editor,
+    std::string dataFolder, TStatus status)
     : QObject(&window)
     , Window(window)
+    , Memos(memos)
+    , Support(support)
+    , Folder(std::move(dataFolder))
+    , Status(std::move(status))
 {
     MemoJournal = std::make_unique<TMemoJournal>(
-        window.DataFolderPath,
+        Folder,
         [this]() -> std::optional<TRecoveryEntry> {
-            if (!Window.Memos().WriteMode())
+            if (!Memos.WriteMode())
                 return std::nullopt;
             TRecoveryEntry entry;
-            entry.Page = Window.Memos().Pages().GetTabIndex();
-            entry.Slot = Window.Memos().CurrentSlot();
-            entry.Memo = Window.Support->GetText();
+            entry.Page = Memos.Pages().GetTabIndex();
+            entry.Slot = Memos.CurrentSlot();
+            entry.Memo = Support.GetText();
             entry.Host = RecoveryJournal::ThisHost();
             return entry;
         },
         this);
     // Typing costs a timer restart; the text is read when typing pauses.
-    connect(window.RichEdit, &QPlainTextEdit::textChanged, this, [this] {
-        if (Window.Memos().WriteMode())
+    connect(editor, &QPlainTextEdit::textChanged, this, [this] {
+        if (Memos.WriteMode())
             MemoJournal->TextChanged();
     });
     SettleTimer.setSingleShot(true);
@@ -126,12 +132,12 @@ void TMemoSafety::WatchFolder()
 {
     // A file replaced by a rename drops out of the watch; the folder's change
     // brings it back in.
-    const QString folder = PathText(Window.DataFolderPath);
+    const QString folder = PathText(Folder);
     QStringList paths;
     if (QFileInfo(folder).isDir())
         paths << folder;
-    for (int i = 0; i < Window.Memos().Pages().Count(); ++i) {
-        const QString page = PathText(Window.Memos().Pages().Pages[i]->FilePath());
+    for (int i = 0; i < Memos.Pages().Count(); ++i) {
+        const QString page = PathText(Memos.Pages().Pages[i]->FilePath());
         if (QFileInfo::exists(page))
             paths << page;
     }
@@ -153,42 +159,43 @@ void TMemoSafety::CheckFolderNow()
 void TMemoSafety::CheckFolder()
 {
     WatchFolder();
-    if (Window.FirstShow)
+    if (!Started)
         return;
     bool current = false;
     bool any = false;
     try {
-        for (int i = 0; i < Window.Memos().Pages().Count(); ++i) {
-            const bool isCurrent = i == Window.Memos().Pages().GetTabIndex();
+        for (int i = 0; i < Memos.Pages().Count(); ++i) {
+            const bool isCurrent = i == Memos.Pages().GetTabIndex();
             // The memo being edited counts as a change of our own.
-            if (isCurrent && Window.Memos().WriteMode())
+            if (isCurrent && Memos.WriteMode())
                 continue;
-            if (Window.Memos().Pages().Pages[i]->ReloadIfChangedOnDisk()) {
+            if (Memos.Pages().Pages[i]->ReloadIfChangedOnDisk()) {
                 any = true;
                 current = current || isCurrent;
             }
         }
     } catch (const RivukaError& error) {
         // A file caught half-way by its writer; its next change brings another look.
-        Window.SetStatusText(3, QString::fromUtf8(error.what()));
+        Status(3, QString::fromUtf8(error.what()));
         return;
     }
     if (!any)
         return;
-    Window.Memos().ShowTabTitles();
+    Memos.ShowTabTitles();
     if (current) {
-        Window.Memos().ShowButtonCaptions();
-        Window.Memos().ShowCurrentMemo();
+        Memos.ShowButtonCaptions();
+        Memos.ShowCurrentMemo();
     }
-    Window.SetStatusText(3, QStringLiteral(" 他の場所で変更されたページを読み込みました"));
+    Status(3, QStringLiteral(" 他の場所で変更されたページを読み込みました"));
 }
 
 void TMemoSafety::RestoreJournal()
 {
-    const RecoveryJournal::TRestored restored = RecoveryJournal::RestoreInto(Window.Memos().Pages(), Window.DataFolderPath);
+    Started = true;
+    const RecoveryJournal::TRestored restored = RecoveryJournal::RestoreInto(Memos.Pages(), Folder);
     if (!restored.Restored)
         return;
-    Window.SetStatusText(3,
+    Status(3,
         QStringLiteral(" 前回保存されなかったメモを復元しました（タブ %1 のメモ %2）")
             .arg(restored.Page + 1)
             .arg(restored.Slot + 1));
@@ -198,7 +205,7 @@ void TMemoSafety::MemoCommitted()
 {
     MemoJournal->Discard();
     // The page may have changed on disk while it was being edited.
-    if (!Window.FirstShow)
+    if (Started)
         SettleTimer.start();
 }
 
@@ -218,7 +225,7 @@ void TMemoSafety::Saved()
 
 void TMemoSafety::Notify(const QString& text)
 {
-    Window.SetStatusText(3, QLatin1Char(' ') + text.section(QLatin1Char('\n'), 0, 0));
+    Status(3, QLatin1Char(' ') + text.section(QLatin1Char('\n'), 0, 0));
     if (NoticeReporter()) {
         NoticeReporter()(text);
         return;
@@ -236,11 +243,11 @@ void TMemoSafety::Notify(const QString& text)
 
 void TMemoSafety::RestoreEarlierVersion()
 {
-    Window.Memos().SetWriteMode(false);
-    TButtonsMemo& page = Window.Memos().Page();
+    Memos.SetWriteMode(false);
+    TButtonsMemo& page = Memos.Page();
     const std::vector<TEarlierVersion> versions = EarlierVersions::List(page.FilePath());
     if (versions.empty()) {
-        Window.SetStatusText(3, QStringLiteral(" このページの以前の版はありません"));
+        Status(3, QStringLiteral(" このページの以前の版はありません"));
         return;
     }
     QStringList items;
@@ -262,8 +269,8 @@ void TMemoSafety::RestoreEarlierVersion()
         return;
     VersionRestore::Restore(page, versions[*chosen].Path);
     Saved();
-    Window.Memos().ShowTabTitles();
-    Window.Memos().ShowButtonCaptions();
-    Window.Memos().ShowCurrentMemo();
-    Window.SetStatusText(3, QStringLiteral(" %1 の版に戻しました").arg(TimeText(versions[*chosen].SavedAt)));
+    Memos.ShowTabTitles();
+    Memos.ShowButtonCaptions();
+    Memos.ShowCurrentMemo();
+    Status(3, QStringLiteral(" %1 の版に戻しました").arg(TimeText(versions[*chosen].SavedAt)));
 }

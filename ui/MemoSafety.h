@@ -16,19 +16,28 @@
 #include <string>
 #include <vector>
 
-class TF_Main;
+class QPlainTextEdit;
+class QWidget;
+class TEditSupport;
+class TMemoPresenter;
 struct TEarlierVersion;
 
 class TMemoSafety : public QObject
 {
     Q_OBJECT
 public:
-    explicit TMemoSafety(TF_Main& window);
+    using TStatus = std::function<void(int panel, const QString& text)>;
+    // window: the main window (parent of dialogs and notices); memos, support and
+    // editor: its pages and editor; status shows a text in a status bar panel.
+    // All outlive this object.
+    TMemoSafety(QWidget& window, TMemoPresenter& memos, TEditSupport& support, QPlainTextEdit* editor,
+        std::string dataFolder, TStatus status);
     ~TMemoSafety() override;
 
     // At the first show, before the current memo is shown: a journal left by a
     // crash goes back into its slot; status panel 3 says so. Throws RivukaError
-    // when the page cannot be saved (the journal stays for the next start).
+    // when the page cannot be saved (the journal stays for the next start). The
+    // watch on the folder reads pages again only from then on.
     void RestoreJournal();
     // The editor text went into its slot (a commit): the journal is not needed.
     void MemoCommitted();
@@ -57,7 +66,12 @@ private:
     void CheckFolder();
     void Notify(const QString& text);
 
-    TF_Main& Window;
+    QWidget& Window;
+    TMemoPresenter& Memos;
+    TEditSupport& Support;
+    std::string Folder;
+    TStatus Status;
+    bool Started = false;
     std::unique_ptr<TMemoJournal> MemoJournal;
     QFileSystemWatcher Watcher;
     QTimer SettleTimer; // a sync engine's rename comes with several events

@@ -83,7 +83,7 @@ TEST_F(TMemoSafetyTest, TypedMemoIsJournaledAndACommitRemovesTheJournal)
     ToggleMode();
     Type(QStringLiteral("draft"));
     // When typing pauses (the timer's run-out, taken here at once).
-    Window->Safety->Journal().WriteNow();
+    Window->Safety().Journal().WriteNow();
     ASSERT_TRUE(QTest::qWaitFor([&] { return JournalExists(); }, 10000));
     const auto entry = RecoveryJournal::Read(FolderBytes());
     ASSERT_TRUE(entry);
@@ -95,7 +95,7 @@ TEST_F(TMemoSafetyTest, TypedMemoIsJournaledAndACommitRemovesTheJournal)
     ToggleMode(); // view mode commits the memo
     EXPECT_TRUE(QTest::qWaitFor([&] { return !JournalExists(); }, 10000));
     // In view mode nothing is journaled.
-    Window->Safety->Journal().WriteNow();
+    Window->Safety().Journal().WriteNow();
     Close();
     EXPECT_FALSE(JournalExists());
 }
@@ -136,7 +136,7 @@ TEST_F(TMemoSafetyTest, APageChangedOnDiskIsShownUnlessItHoldsAnEdit)
     ToggleMode();
     Type(QStringLiteral("typed "));
     ReplacePage0(6, "memo 6 changed again");
-    Window->Safety->CheckFolderNow();
+    Window->Safety().CheckFolderNow();
     EXPECT_EQ(EditorText(), "typed memo 2\r\n");
     EXPECT_EQ(Page(0).Memos[6], "memo 6 changed there\r\n");
 
@@ -158,12 +158,12 @@ TEST_F(TMemoSafetyTest, SaveTellsOfTheConflictCopy)
     ToggleMode();
     Type(QStringLiteral("mine"));
     ReplacePage0(6, "theirs");
-    Window->MM_Save->trigger();
+    Child<QAction>("MM_Save")->trigger();
     ASSERT_EQ(Notices.size(), 1u);
     EXPECT_TRUE(Notices[0].contains(QStringLiteral("TabData_00.ini")));
     EXPECT_TRUE(Notices[0].contains(ConflictCopies().value(0, QStringLiteral("<none>"))));
     // The next save has nothing more to tell.
-    Window->MM_Save->trigger();
+    Child<QAction>("MM_Save")->trigger();
     EXPECT_EQ(Notices.size(), 1u);
 }
 
@@ -173,26 +173,26 @@ TEST_F(TMemoSafetyTest, MenuRestoresAnEarlierVersionOfThePage)
     Open();
     ClickSlot(6);
     ToggleMode();
-    QTest::keyClick(Window->RichEdit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(Window->RichEdit, Qt::Key_Delete);
+    QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_Delete);
     ToggleMode();
-    Window->MM_Save->trigger();
+    Child<QAction>("MM_Save")->trigger();
     ASSERT_EQ(Page(0).Memos[6], "");
 
-    ASSERT_NE(Window->MM_Load_Version, nullptr);
-    EXPECT_EQ(Window->MM_Load_Version->text(), QStringLiteral("以前の版から復元…"));
+    ASSERT_NE(Child<QAction>("MM_Load_Version"), nullptr);
+    EXPECT_EQ(Child<QAction>("MM_Load_Version")->text(), QStringLiteral("以前の版から復元…"));
     Choice = std::nullopt; // cancelled: nothing changes
-    Window->MM_Load_Version->trigger();
+    Child<QAction>("MM_Load_Version")->trigger();
     ASSERT_EQ(Offered.size(), 1);
     EXPECT_TRUE(Offered[0].contains(QStringLiteral("パスワード"))) << Offered[0].toStdString();
     EXPECT_FALSE(Offered[0].contains(QStringLiteral("買い物リスト")));
     EXPECT_EQ(Page(0).Memos[6], "");
 
     Choice = 0;
-    Window->MM_Load_Version->trigger();
+    Child<QAction>("MM_Load_Version")->trigger();
     EXPECT_EQ(Page(0).Memos[6], Sj("パスワード") + "\r\n");
     EXPECT_EQ(EditorText(), Sj("パスワード") + "\r\n");
-    EXPECT_EQ(QStringToSjis(Window->Buttons[6]->text()).find(Sj("パスワード")) != std::string::npos, true);
+    EXPECT_EQ(QStringToSjis(SlotButton(6)->text()).find(Sj("パスワード")) != std::string::npos, true);
     // The cleared page became an earlier version in turn.
     const auto versions = EarlierVersions::List(Page(0).FilePath());
     ASSERT_EQ(versions.size(), 2u);
