@@ -80,9 +80,11 @@ void TButtonsMemo::LoadFrom(std::shared_ptr<const TIniStore> store)
     }
     Title = std::move(title);
     ButtonIndex = IsSlot(index) ? index : 0;
+    NulBytesReplaced = store->NulBytesReplaced();
     Memos.Assign(std::move(store), memos);
     TopPos = topPos;
-    Modified = false;
+    // A file that held NUL bytes is written again with spaces in their place.
+    Modified = NulBytesReplaced > 0;
 }
 
 void TButtonsMemo::Save()
@@ -139,7 +141,9 @@ const std::string& TButtonsMemo::GetMemo(int index)
 
 void TButtonsMemo::SetMemo(int index, std::string_view text)
 {
-    if (!IsSlot(index) || Memos[index] == text) {
+    // A stored memo ends with CR LF, the editor's text does not; the file holds the
+    // same lines either way, so the page is not changed by that difference.
+    if (!IsSlot(index) || Memos[index] == text || SameLines(Memos[index], text)) {
         return;
     }
     Memos.Set(index, std::string(text));

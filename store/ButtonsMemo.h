@@ -45,6 +45,7 @@ public:
     void SetTitle(std::string_view title);
     // Marks the page modified when index is not the selected slot.
     const std::string& GetMemo(int index);
+    // Leaves the page unmodified when text has the memo's lines (line breaks aside).
     void SetMemo(int index, std::string_view text);
     const std::string& GetCurrentMemo() const;
     void SetCurrentMemo(std::string_view text);
@@ -62,6 +63,7 @@ public:
     TMemoSlots Memos; // read with Memos[slot]; changed through the operations
     std::array<int, SlotCount> TopPos {};
     bool Modified = false;
+    std::size_t NulBytesReplaced = 0; // NUL bytes of the file read as spaces by the last load
     std::string Title;
     bool TitleAlignLeft = false; // not stored; set for all pages by TTabMemo
 

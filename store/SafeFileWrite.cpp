@@ -112,6 +112,22 @@ void SyncFolderOf(const std::string& path)
 
 } // namespace
 
+std::string TemporaryPathOf(const std::string& path)
+{
+    return ResolvedTarget(path) + ".tmp";
+}
+
+bool RemoveStaleTemporaryFile(const std::string& path)
+{
+    if (path.empty()) {
+        return false;
+    }
+    const std::string temporary = TemporaryPathOf(path);
+    struct stat st = {};
+    // Only a file of ours: a folder or a link at that name is the user's.
+    return ::lstat(temporary.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(temporary.c_str()) == 0;
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path)
 {
     if (path.empty()) {
@@ -162,7 +178,7 @@ void WriteWholeFile(const std::string& path, std::string_view bytes)
         ThrowCannotCreate(path);
     }
     const std::string target = ResolvedTarget(path);
-    const std::string temporary = target + ".tmp";
+    const std::string temporary = TemporaryPathOf(path);
     struct stat old = {};
     const bool hasOld = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
 

@@ -1,5 +1,10 @@
 #include "DataFolder.h"
 
+#include "ButtonsMemo.h"
+#include "FileNameEx.h"
+#include "SafeFileWrite.h"
+#include "TabMemo.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -38,4 +43,18 @@ QString DataFolder()
 std::string DataFolderBytes(const QString& folder)
 {
     return QFile::encodeName(folder).toStdString();
+}
+
+void RemoveStaleTemporaryFiles(const QString& folder)
+{
+    const std::string bytes = DataFolderBytes(folder);
+    auto pathOf = [&bytes](const std::string& name) {
+        TFileNameEx path;
+        path.SetFolder(bytes);
+        path.SetFileName(name);
+        return path.FullPath();
+    };
+    for (int page = 0; page < TTabMemo::PageCount; ++page)
+        RemoveStaleTemporaryFile(pathOf(TButtonsMemo::FileName(page)));
+    RemoveStaleTemporaryFile(pathOf("Rivuka.ini"));
 }

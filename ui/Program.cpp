@@ -37,6 +37,7 @@ int RunRivuka(QApplication& app)
     TSingleInstance instance(folder);
     switch (instance.Acquire()) {
     case TSingleInstance::TResult::Owner:
+        RemoveStaleTemporaryFiles(folder);
         break;
     case TSingleInstance::TResult::OtherRunning:
         std::fprintf(

@@ -4,6 +4,7 @@
 #include "FileNameEx.h"
 #include "MainSettings.h"
 #include "MemoEdit.h"
+#include "PageRepairs.h"
 #include "ProgramWindows.h"
 #include "RivukaError.h"
 #include "SjisBridge.h"
@@ -83,6 +84,8 @@ void TF_Main::FormShow(QObject*)
     Buttons[CurrentSlot()]->setChecked(true);
     FirstShow = false;
     ShowCaretStatus();
+    if (const QString notice = NulRepairNotice(*PageSet); !notice.isEmpty())
+        ShowErrorMessage(this, notice);
 }
 
 void TF_Main::FormDestroy(QObject*)

@@ -1,0 +1,83 @@
+// Memos are never lost to a damaged page file, a repeated save or a run that ended
+// during a write.
+#include "MainWindowFixture.h"
+#include "Program.h"
+
+#include <QTimer>
+#include <csignal>
+#include <sys/stat.h>
+
+namespace {
+
+using TMainSafety = TMainWindowTest;
+
+ino_t InodeOf(const QString& path)
+{
+    struct stat st = {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+TEST_F(TMainSafety, ANulByteInAPageFileIsReadAsASpaceAndSaidSo)
+{
+    std::string file = "[Tab]\r\nTitle=t\r\nButtonIndex=0\r\n\r\n";
+    for (int slot = 0; slot < 17; ++slot)
+        file += "[Button" + std::to_string(slot) + "]\r\nMemo=\"memo " + std::to_string(slot + 1) + "\"\r\n\r\n";
+    file.insert(file.find("memo 1\""), std::string("me\0", 3));
+    WriteBytes(PathOf("TabData_04.ini"), file);
+
+    Open();
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_TRUE(Errors[0].contains(PathOf("TabData_04.ini"))) << Errors[0].toStdString();
+    EXPECT_TRUE(Errors[0].contains(QStringLiteral("NUL 文字 1 個を空白に置き換え"))) << Errors[0].toStdString();
+    EXPECT_EQ(Page(4).Memos[16], "memo 17\r\n");
+    Close();
+
+    const std::string written = ReadBytes(PathOf("TabData_04.ini"));
+    EXPECT_EQ(written.find('\0'), std::string::npos);
+    for (int slot = 1; slot < 17; ++slot) {
+        EXPECT_NE(written.find("Memo=\"memo " + std::to_string(slot + 1) + "\"\r\n"), std::string::npos)
+            << slot;
+    }
+    EXPECT_NE(written.find("Memo=\"me memo 1\"\r\n"), std::string::npos);
+}
+
+TEST_F(TMainSafety, AnEditIsWrittenOnceHoweverOftenTheSaveComes)
+{
+    Open();
+    ToggleMode();
+    Type("one edit");
+    Window->MM_SaveClick(Window->MM_Save);
+    const QString page = PathOf("TabData_00.ini");
+    const ino_t first = InodeOf(page);
+    ASSERT_NE(first, 0u);
+
+    // Ctrl+S again, a click on the shown memo's own slot, and the close: the bytes
+    // are the same each time, so the file stays the one written first.
+    QTest::keyClick(Window.get(), Qt::Key_S, Qt::ControlModifier);
+    ClickSlot(0);
+    Window->MM_SaveClick(Window->MM_Save);
+    EXPECT_EQ(InodeOf(page), first);
+    Close();
+    EXPECT_EQ(InodeOf(page), first);
+    EXPECT_NE(ReadBytes(page).find("Memo=\"one edit\"\r\n"), std::string::npos);
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(TMainSafety, TheOwnerRemovesTemporaryFilesLeftByAnEndDuringASave)
+{
+    WriteBytes(PathOf("TabData_03.ini"), "[Tab]\r\nTitle=kept\r\n\r\n");
+    WriteBytes(PathOf("TabData_03.ini.tmp"), "[Tab]\r\nTit");
+    WriteBytes(PathOf("Rivuka.ini.tmp"), "[Form]\r\n");
+    WriteBytes(PathOf("notes.tmp"), "the user's own"); // not Rivuka's: stays
+    ASSERT_TRUE(QDir(Folder.path()).mkdir("TabData_05.ini.tmp")); // a folder is not ours either
+
+    qputenv("RIVUKA_DATA_DIR", QFile::encodeName(Folder.path()));
+    QTimer::singleShot(0, [] { std::raise(SIGTERM); });
+    const int code = RunRivuka(*qApp);
+    qunsetenv("RIVUKA_DATA_DIR");
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(FolderEntries(), QStringList({"Rivuka.ini", "TabData_03.ini", "TabData_05.ini.tmp", "notes.tmp"}));
+    EXPECT_EQ(ReadBytes(PathOf("TabData_03.ini")), "[Tab]\r\nTitle=kept\r\n\r\n");
+}
+
+} // namespace
