@@ -101,17 +101,7 @@ void TF_Main::FormDestroy(QObject*)
 void TF_Main::CommitAndWriteFiles()
 {
     CommitCurrentMemo();
-    try {
-        PageSet->SaveAll();
-    } catch (const RivukaError&) {
-        // The held memo may come from a page written before the failure, which no
-        // longer has it: it is kept all the same. Only the first failure is reported.
-        try {
-            SaveHeldMemo();
-        } catch (const RivukaError&) {
-        }
-        throw;
-    }
+    SavePages();
     SaveSettings();
     SaveHeldMemo();
 }

@@ -377,6 +377,9 @@ public:
     // SaveSettings wrote it.
     void LoadHeldMemo();
     void SaveHeldMemo();
+    // Writes the modified pages and, in the order that never has it nowhere on disk,
+    // the held memo.
+    void SavePages();
 
     // ---- URL drop area (TF_MainUrlDrop.cpp) ----
     void SpeedButton_GetUrlClick(QObject* Sender);

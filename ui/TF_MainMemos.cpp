@@ -134,7 +134,7 @@ void TF_Main::StaticText_TabClick(QObject*)
 void TF_Main::StaticText_SaveClick(QObject*)
 {
     CommitCurrentMemo();
-    PageSet->SaveAll();
+    SavePages();
 }
 
 void TF_Main::MM_SaveClick(QObject* Sender)

@@ -75,11 +75,23 @@ void TF_Main::LoadHeldMemo()
     SetStatusText(0, SjisToQString(held.Caption));
 }
 
-void TF_Main::SaveHeldMemo()
+namespace {
+THeldMemo HeldNow(const std::string& memo, int topPos, const QString& caption)
 {
     THeldMemo held;
-    held.Memo = TempMemo;
-    held.TopPos = TempTopPos;
-    held.Caption = QStringToSjis(StatusText(0));
-    held.Write(SettingsPath());
+    held.Memo = memo;
+    held.TopPos = topPos;
+    held.Caption = QStringToSjis(caption);
+    return held;
+}
+} // namespace
+
+void TF_Main::SaveHeldMemo()
+{
+    HeldNow(TempMemo, TempTopPos, StatusText(0)).Write(SettingsPath());
+}
+
+void TF_Main::SavePages()
+{
+    SavePagesKeepingHeldMemo(*PageSet, HeldNow(TempMemo, TempTopPos, StatusText(0)), SettingsPath());
 }

@@ -80,4 +80,48 @@ TEST_F(TMainSafety, TheOwnerRemovesTemporaryFilesLeftByAnEndDuringASave)
     EXPECT_EQ(ReadBytes(PathOf("TabData_03.ini")), "[Tab]\r\nTitle=kept\r\n\r\n");
 }
 
+// At every moment between the cut and the put back, a kill -9 finds the held memo on
+// disk: in a page file or in the settings file's [TempMemo].
+TEST_F(TMainSafety, TheHeldMemoIsOnDiskAtEveryMoment)
+{
+    WriteBytes(PathOf("TabData_00.ini"), "[Tab]\r\nButtonIndex=0\r\n[Button0]\r\nMemo=\"carried memo\"\r\n");
+    auto onDisk = [this] {
+        int places = 0;
+        for (const char* name : {"TabData_00.ini", "TabData_02.ini", "Rivuka.ini"})
+            places += ReadBytes(PathOf(name)).find("carried memo") != std::string::npos;
+        return places;
+    };
+    auto save = [this] { ClickTool(Window->StaticText_Save); };
+
+    Open();
+    QTest::mouseClick(Window->SpeedButton_Move, Qt::LeftButton); // the temporary memory
+    ASSERT_FALSE(Window->SpeedButton_Move->isChecked());
+    QTest::mouseClick(Window->SpeedButton_Down, Qt::LeftButton); // cut
+    ASSERT_EQ(Window->TempMemo, "carried memo\r\n");
+    save(); // the page without the memo
+    EXPECT_EQ(ReadBytes(PathOf("TabData_00.ini")).find("carried memo"), std::string::npos);
+    EXPECT_GE(onDisk(), 1) << "a kill now loses the memo";
+    EXPECT_NE(ReadBytes(PathOf("Rivuka.ini")).find("[TempMemo]\r\nMemo=\"carried memo\"\r\n"), std::string::npos);
+
+    ClickTab(2);
+    QTest::mouseClick(Window->SpeedButton_Up, Qt::LeftButton); // put back on page 2
+    save();
+    EXPECT_NE(ReadBytes(PathOf("TabData_02.ini")).find("carried memo"), std::string::npos);
+    EXPECT_EQ(ReadBytes(PathOf("Rivuka.ini")).find("carried memo"), std::string::npos) << "held no longer";
+    EXPECT_EQ(onDisk(), 1);
+
+    // A page that cannot take the memo back keeps it in [TempMemo].
+    ClickTab(2);
+    QTest::mouseClick(Window->SpeedButton_Down, Qt::LeftButton);
+    save();
+    ClickTab(3);
+    QTest::mouseClick(Window->SpeedButton_Up, Qt::LeftButton);
+    ASSERT_TRUE(QDir(Folder.path()).mkdir("TabData_03.ini.tmp"));
+    save();
+    EXPECT_EQ(Errors.size(), 1u);
+    EXPECT_NE(ReadBytes(PathOf("Rivuka.ini")).find("carried memo"), std::string::npos);
+    EXPECT_EQ(onDisk(), 1);
+    ASSERT_TRUE(QDir(Folder.path()).rmdir("TabData_03.ini.tmp"));
+}
+
 } // namespace
