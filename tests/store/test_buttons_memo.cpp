@@ -305,7 +305,7 @@ TEST(ButtonsMemo, FailedSaveKeepsTheOldFileAndModified)
 
     page.SetCurrentMemo(std::string(5000, 'x'));
     fs::create_directory(page.FilePath() + ".tmp");
-    EXPECT_EQ(ErrorOf([&] { page.Save(); }), "ファイル " + page.FilePath() + " を作成できません");
+    EXPECT_EQ(ErrorOf([&] { page.Save(); }), "ファイル " + page.FilePath() + " を作成できません\n同じ名前のフォルダがあります");
     EXPECT_TRUE(page.Modified);
     EXPECT_EQ(ReadBytes(page.FilePath()), old);
     fs::remove(page.FilePath() + ".tmp");
@@ -315,7 +315,7 @@ TEST(ButtonsMemo, FailedSaveKeepsTheOldFileAndModified)
         const FileSizeLimit limit(1000);
         error = ErrorOf([&] { page.Save(); });
     }
-    EXPECT_EQ(error, "ストリームへの書き込みエラー");
+    EXPECT_EQ(error, "ストリームへの書き込みエラー\nファイル " + page.FilePath() + "\nファイルが大きすぎます");
     EXPECT_TRUE(page.Modified);
     EXPECT_EQ(ReadBytes(page.FilePath()), old);
     EXPECT_FALSE(fs::exists(page.FilePath() + ".tmp"));
