@@ -3,6 +3,8 @@
 #include "CommaText.h"
 #include "FileNameEx.h"
 #include "IniStore.h"
+#include "RivukaError.h"
+#include "SafeFileWrite.h"
 #include "ShiftJisBytes.h"
 #include "StringEx.h"
 
@@ -94,16 +96,36 @@ void TButtonsMemo::Save()
     }
     // Opening reads the current file, so sections and keys we do not know survive.
     TIniStore store(FilePath());
+    WriteValues(store);
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        Memos.Set(slot, NormalizeLineBreaks(Memos[slot]));
+    }
+    store.UpdateFile();
+    Modified = false;
+}
+
+void TButtonsMemo::WriteValues(TIniStore& store) const
+{
     store.WriteText("Tab", "Title", Title);
     store.WriteInteger("Tab", "ButtonIndex", ButtonIndex);
     for (int slot = 0; slot < SlotCount; ++slot) {
         const std::string section = SlotSection(slot);
         store.WriteText(section, "Memo", EncodeTextAsCommaText(Memos[slot]));
-        Memos.Set(slot, NormalizeLineBreaks(Memos[slot]));
         store.WriteInteger(section, "TopPos", TopPos[slot]);
     }
-    store.UpdateFile();
-    Modified = false;
+}
+
+std::string TButtonsMemo::FileText() const
+{
+    std::string bytes;
+    try {
+        bytes = ReadWholeFile(FilePath()).value_or(std::string());
+    } catch (const RivukaError&) {
+        // The page as it is in memory is all that counts here.
+    }
+    TIniStore store = TIniStore::FromBytes(std::move(bytes));
+    WriteValues(store);
+    return store.FileText();
 }
 
 int TButtonsMemo::GetButtonIndex() const

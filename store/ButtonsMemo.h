@@ -39,6 +39,9 @@ public:
     // the store until each has been decoded.
     void LoadFrom(std::shared_ptr<const TIniStore> store);
     void Save();
+    // The bytes Save would write now (unknown sections of a readable file kept),
+    // for a copy elsewhere when the file cannot be written. Writes nothing.
+    std::string FileText() const;
     int GetButtonIndex() const;
     void SetButtonIndex(int index);
     const std::string& GetTitle() const;
@@ -69,6 +72,7 @@ public:
 
 private:
     int SelectedSlot() const;
+    void WriteValues(TIniStore& store) const;
     bool Exchange(int other);
 
     std::string DataFolder;

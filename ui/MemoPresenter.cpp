@@ -1,5 +1,6 @@
 #include "MemoPresenter.h"
 
+#include "HeldMemo.h"
 #include "ShiftJisBytes.h"
 
 namespace {
@@ -119,6 +120,20 @@ void TMemoPresenter::SelectPage(int page)
     ShowCurrentMemo();
 }
 
+void TMemoPresenter::ShowMemo(int page, int slot)
+{
+    if (page < 0 || page >= PageSet->Count() || slot < 0 || slot >= SlotCount)
+        return;
+    SetWriteMode(false);
+    if (page != PageSet->GetTabIndex()) {
+        PageSet->SetTabIndex(page);
+        View.ShowPage(page);
+        ShowButtonCaptions();
+    }
+    Page().SetButtonIndex(slot);
+    ShowCurrentMemo();
+}
+
 void TMemoPresenter::SetPageTitle(const std::string& title)
 {
     TButtonsMemo& page = Page();
@@ -129,7 +144,20 @@ void TMemoPresenter::SetPageTitle(const std::string& title)
 void TMemoPresenter::Save()
 {
     CommitCurrentMemo();
-    PageSet->SaveAll();
+    SavePages();
+}
+
+void TMemoPresenter::SavePages()
+{
+    if (HeldMemoFile.empty()) {
+        PageSet->SaveAll();
+        return;
+    }
+    THeldMemo held;
+    held.Memo = TempMemo;
+    held.TopPos = TempTopPos;
+    held.Caption = TempCaption;
+    SavePagesKeepingHeldMemo(*PageSet, held, HeldMemoFile);
 }
 
 void TMemoPresenter::ReloadAll()

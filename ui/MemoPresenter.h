@@ -95,9 +95,16 @@ public:
     // ---- the user's choices ----
     void SelectSlot(int slot);
     void SelectPage(int page);
+    // Shows the memo in slot of page, as choosing its tab and button would; a
+    // page or slot outside the set does nothing.
+    void ShowMemo(int page, int slot);
     void SetPageTitle(const std::string& title);
     // Commit, then every modified page to its file.
     void Save();
+    // Every modified page to its file; with a held-memo file set, the held memo goes
+    // there in the order that keeps it on disk at every moment (HeldMemo.h).
+    void SavePages();
+    void SetHeldMemoFile(std::string settingsPath) { HeldMemoFile = std::move(settingsPath); }
     // Every page read again from its file, the page and slot kept.
     void ReloadAll();
     // The memo as last committed, or as its file holds it.
@@ -130,4 +137,5 @@ private:
     std::string TempMemo; // the temporary memory; empty: nothing held
     int TempTopPos = 0;
     std::string TempCaption; // shown in status panel 0 while a memo is held
+    std::string HeldMemoFile; // the settings file; empty: the held memo stays in memory
 };

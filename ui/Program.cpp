@@ -73,7 +73,7 @@ int RunRivuka(QApplication& app)
     QObject signalScope; // the signal notifier ends with this run
     InstallShutdownSignals(&signalScope, [] {
         if (F_Main)
-            F_Main->close();
+            F_Main->CloseUnattended();
     });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, mainWindow.get(),
         [](QSessionManager&) { F_Main->SaveForSessionEnd(); });
@@ -85,8 +85,10 @@ int RunRivuka(QApplication& app)
     view.reset();
     F_About = nullptr;
     about.reset();
-    // The main window's destruction commits the memo and writes the files.
+    // The end commits the memo and writes the files; when they cannot be written,
+    // the run does not end as a success.
+    const bool saved = mainWindow->EndRun();
     mainWindow.reset();
     F_Main = nullptr;
-    return code;
+    return saved ? code : 1;
 }

@@ -8,6 +8,7 @@
 #include "ProgramWindows.h"
 #include "RivukaError.h"
 #include "SjisBridge.h"
+#include "SupportEditor.h"
 #include "TF_View.h"
 
 #include <QAction>
@@ -47,7 +48,9 @@ TF_Main::~TF_Main()
 
 void TF_Main::FormCreate(QObject*)
 {
-    PageSet = std::make_unique<TTabMemo>(DataFolderPath);
+    EditorPort = std::make_unique<TSupportEditor>(*Support);
+    Presenter = std::make_unique<TMemoPresenter>(DataFolderPath, *EditorPort, static_cast<TMemoView&>(*this));
+    Presenter->SetHeldMemoFile(SettingsPath());
     FrameBevelCount = 0;
     CreateFrameBevels();
     for (int i = 0; i < 17; ++i) {
@@ -58,10 +61,8 @@ void TF_Main::FormCreate(QObject*)
     SpeedButton_GetUrlClick(SpeedButton_GetUrl);
     // The titles go on the strip while it is hidden, where it measures its tabs
     // once when first shown; the first show finds them in place.
-    ShowTabTitles();
+    Presenter->ShowTabTitles();
     FirstShow = true;
-    TempMemo.clear();
-    TempTopPos = 0;
 }
 
 void TF_Main::FormShow(QObject*)
@@ -76,33 +77,22 @@ void TF_Main::FormShow(QObject*)
     if (F_View)
         F_View->TakeBrowserPath(Support->BrowserPath);
     setWindowTitle(SjisToQString(CaptionPrefix + SoftTitle));
-    ShowTabTitles();
-    TabControl1->setCurrentIndex(PageSet->GetTabIndex());
-    ShowButtonCaptions();
-    TButtonsMemo& page = PageSet->Current();
-    Support->SetText(page.GetCurrentMemo());
-    Support->SetTopPos(page.GetCurrentTopPos());
-    Buttons[CurrentSlot()]->setChecked(true);
+    Presenter->ShowFirst();
     FirstShow = false;
-    ShowCaretStatus();
-    if (const QString notice = NulRepairNotice(*PageSet); !notice.isEmpty())
+    Presenter->ShowCaretStatus();
+    if (const QString notice = NulRepairNotice(Presenter->Pages()); !notice.isEmpty())
         ShowErrorMessage(this, notice);
 }
 
 void TF_Main::FormDestroy(QObject*)
 {
-    // A window that was never shown never showed a memo: committing its empty
-    // editor would wipe the selected memo, and its settings were never read.
-    if (FirstShow || !PageSet)
-        return;
-    // The first step that fails ends the shutdown after its message.
-    RunGuarded(this, [this] { CommitAndWriteFiles(); });
+    EndRun();
 }
 
 void TF_Main::CommitAndWriteFiles()
 {
-    CommitCurrentMemo();
-    SavePages();
+    Presenter->CommitCurrentMemo();
+    Presenter->SavePages();
     SaveSettings();
     SaveHeldMemo();
 }
@@ -130,10 +120,10 @@ void TF_Main::LoadSettings()
     // The minimum size raises smaller values.
     resize(s.Width, s.Hight);
     SoftTitle = s.Title;
-    PageSet->SetTabIndex(s.TabIndex);
-    CheckBox_Uetume->setChecked(s.TopTrim);
+    Presenter->Pages().SetTabIndex(s.TabIndex);
+    CheckBox_Uetume->setChecked(s.TopTrim); // the presenter follows the box
     MM_ButtonTitle_Left->setChecked(s.TitleAlignLeft);
-    PageSet->SetTitleAlignLeft(MM_ButtonTitle_Left->isChecked());
+    Presenter->SetTitleAlignLeft(s.TitleAlignLeft);
     Support->SetFontSize(s.FontSize);
     Support->SetFontName(s.FontName);
     Support->Refresh();
@@ -148,8 +138,8 @@ void TF_Main::SaveSettings()
     s.Hight = height();
     s.Width = width();
     s.Title = SoftTitle;
-    s.TabIndex = PageSet->GetTabIndex();
-    s.TopTrim = CheckBox_Uetume->isChecked();
+    s.TabIndex = Presenter->Pages().GetTabIndex();
+    s.TopTrim = Presenter->TopTrim();
     s.TitleAlignLeft = MM_ButtonTitle_Left->isChecked();
     s.FontSize = Support->GetFontSize();
     s.FontName = Support->GetFontName();
@@ -159,9 +149,14 @@ void TF_Main::SaveSettings()
 
 void TF_Main::SaveForSessionEnd()
 {
-    if (FirstShow || !PageSet)
+    if (FirstShow || !Presenter)
         return;
-    RunGuarded(this, [this] { CommitAndWriteFiles(); });
+    // The session may end without anybody to read a question.
+    try {
+        CommitAndWriteFiles();
+    } catch (const std::exception& error) {
+        KeepUnsavedMemos(error.what());
+    }
 }
 
 void TF_Main::BringToFront()
@@ -194,6 +189,10 @@ void TF_Main::showEvent(QShowEvent* event)
 
 void TF_Main::closeEvent(QCloseEvent* event)
 {
+    if (!SaveBeforeClose()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
         emit Closed();

@@ -5,6 +5,7 @@
 
 #include "CommandGuard.h"
 #include "Dialogs.h"
+#include "SaveFailure.h"
 #include "MemoEdit.h"
 #include "SjisBridge.h"
 #include "TF_Main.h"
@@ -73,6 +74,21 @@ protected:
             Confirms.push_back({text, topLeft});
             return ConfirmAnswer;
         });
+        PreviousSaveFailure = SetSaveFailureAnswerer([this](const QString& message) {
+            SaveQuestions.push_back(message);
+            TSaveFailureChoice answer = TSaveFailureChoice::RescueAndEnd;
+            if (!SaveAnswers.empty()) {
+                answer = SaveAnswers.front();
+                SaveAnswers.pop_front();
+            }
+            return answer;
+        });
+        // A rescue after a failed end goes to the test's own folders.
+        ASSERT_TRUE(Home.isValid());
+        PreviousHome = qgetenv("HOME");
+        PreviousStateHome = qgetenv("XDG_STATE_HOME");
+        qputenv("HOME", QFile::encodeName(Home.path()));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(Home.filePath("state")));
         QGuiApplication::clipboard()->clear();
     }
 
@@ -82,6 +98,12 @@ protected:
         SetErrorReporter(PreviousReporter);
         SetInputAnswerer(PreviousInput);
         SetConfirmAnswerer(PreviousConfirm);
+        SetSaveFailureAnswerer(PreviousSaveFailure);
+        qputenv("HOME", PreviousHome);
+        if (PreviousStateHome.isNull())
+            qunsetenv("XDG_STATE_HOME");
+        else
+            qputenv("XDG_STATE_HOME", PreviousStateHome);
     }
 
     // Makes and shows the window on the test's folder.
@@ -128,7 +150,7 @@ protected:
 
     // ---- what the user sees ----
     std::string EditorText() const { return Window->Support->GetText(); }
-    TButtonsMemo& Page(int page) const { return *Window->PageSet->Pages[page]; }
+    TButtonsMemo& Page(int page) const { return *Window->Memos().Pages().Pages[page]; }
     std::string Caption(int slot) const { return QStringToSjis(Window->Buttons[slot]->text()); }
     int CheckedSlot() const
     {
@@ -156,8 +178,14 @@ protected:
     std::deque<std::optional<QString>> InputAnswers; // nothing: Cancel
     std::vector<TConfirm> Confirms;
     bool ConfirmAnswer = true;
+    std::vector<QString> SaveQuestions; // asked after a failed save at a close
+    std::deque<TSaveFailureChoice> SaveAnswers; // none left: the rescue and the end
+    QTemporaryDir Home; // HOME and XDG_STATE_HOME of the test
 
 private:
+    SaveFailureAnswerer PreviousSaveFailure;
+    QByteArray PreviousHome;
+    QByteArray PreviousStateHome;
     ErrorReporter PreviousReporter;
     InputAnswerer PreviousInput;
     ConfirmAnswerer PreviousConfirm;

@@ -2,7 +2,10 @@
 // during a write.
 #include "MainWindowFixture.h"
 #include "Program.h"
+#include "ProgramWindows.h"
+#include "SaveFailure.h"
 
+#include <QFileInfo>
 #include <QTimer>
 #include <csignal>
 #include <sys/stat.h>
@@ -97,7 +100,7 @@ TEST_F(TMainSafety, TheHeldMemoIsOnDiskAtEveryMoment)
     QTest::mouseClick(Window->SpeedButton_Move, Qt::LeftButton); // the temporary memory
     ASSERT_FALSE(Window->SpeedButton_Move->isChecked());
     QTest::mouseClick(Window->SpeedButton_Down, Qt::LeftButton); // cut
-    ASSERT_EQ(Window->TempMemo, "carried memo\r\n");
+    ASSERT_EQ(Window->Memos().HeldMemo(), "carried memo\r\n");
     save(); // the page without the memo
     EXPECT_EQ(ReadBytes(PathOf("TabData_00.ini")).find("carried memo"), std::string::npos);
     EXPECT_GE(onDisk(), 1) << "a kill now loses the memo";
@@ -122,6 +125,111 @@ TEST_F(TMainSafety, TheHeldMemoIsOnDiskAtEveryMoment)
     EXPECT_NE(ReadBytes(PathOf("Rivuka.ini")).find("carried memo"), std::string::npos);
     EXPECT_EQ(onDisk(), 1);
     ASSERT_TRUE(QDir(Folder.path()).rmdir("TabData_03.ini.tmp"));
+}
+
+// The one rescue folder under the test's state folder, or an empty text.
+QString RescueFolderIn(const QString& home)
+{
+    const QDir rescue(QDir(home).filePath("state/Rivuka/rescue"));
+    const QStringList made = rescue.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    return made.size() == 1 ? rescue.filePath(made[0]) : QString();
+}
+
+mode_t ModeOf(const QString& path)
+{
+    struct stat st = {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? (st.st_mode & 07777) : 07777;
+}
+
+// A close by the user whose save fails asks: try again, keep the window open, or
+// put the memos into the rescue folder and end. Nothing typed is lost either way.
+TEST_F(TMainSafety, AFailedSaveAtACloseByTheUserAsks)
+{
+    Open();
+    ToggleMode();
+    Type("typed text");
+    // The temporary file's name is taken by a folder: the write fails, also for root.
+    ASSERT_TRUE(QDir(Folder.path()).mkdir("TabData_00.ini.tmp"));
+
+    SaveAnswers = {TSaveFailureChoice::KeepOpen};
+    EXPECT_FALSE(Window->close());
+    EXPECT_TRUE(Window->isVisible());
+    ASSERT_EQ(SaveQuestions.size(), 1u);
+    EXPECT_TRUE(SaveQuestions[0].contains(PathOf("TabData_00.ini"))) << SaveQuestions[0].toStdString();
+    EXPECT_TRUE(SaveQuestions[0].contains(QStringLiteral("同じ名前のフォルダがあります")));
+    EXPECT_EQ(EditorText(), "typed text");
+
+    // Try again once more in vain, then again after the cause is gone.
+    int retries = 0;
+    SetSaveFailureAnswerer([&](const QString&) {
+        if (++retries == 2)
+            QDir(Folder.path()).rmdir("TabData_00.ini.tmp");
+        return TSaveFailureChoice::Retry;
+    });
+    EXPECT_TRUE(Window->close());
+    EXPECT_EQ(retries, 2);
+    EXPECT_NE(ReadBytes(PathOf("TabData_00.ini")).find("Memo=\"typed text\"\r\n"), std::string::npos);
+    Close();
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_TRUE(RescueFolderIn(Home.path()).isEmpty());
+}
+
+TEST_F(TMainSafety, TheRescueChosenAtACloseKeepsThePagesAndTheHeldMemo)
+{
+    WriteBytes(PathOf("TabData_01.ini"), "[Tab]\r\nButtonIndex=0\r\n[Button0]\r\nMemo=held\r\n");
+    Open();
+    ClickTab(1);
+    QTest::mouseClick(Window->SpeedButton_Move, Qt::LeftButton);
+    QTest::mouseClick(Window->SpeedButton_Down, Qt::LeftButton); // held
+    ClickTab(0);
+    ToggleMode();
+    Type("typed text");
+    // Nothing can be written to the data folder: its files' names are taken.
+    for (const char* name : {"TabData_00.ini.tmp", "TabData_01.ini.tmp", "Rivuka.ini.tmp"})
+        ASSERT_TRUE(QDir(Folder.path()).mkdir(name));
+
+    SaveAnswers = {TSaveFailureChoice::RescueAndEnd};
+    EXPECT_TRUE(Window->close());
+    Close();
+    const QString rescue = RescueFolderIn(Home.path());
+    ASSERT_FALSE(rescue.isEmpty());
+    EXPECT_EQ(ModeOf(rescue), 0700u);
+    EXPECT_EQ(ModeOf(QFileInfo(rescue).path()), 0700u);
+    EXPECT_NE(ReadBytes(rescue + "/TabData_00.ini").find("Memo=\"typed text\"\r\n"), std::string::npos);
+    EXPECT_NE(ReadBytes(rescue + "/TabData_01.ini").find("[Button0]\r\nMemo=\r\n"), std::string::npos);
+    EXPECT_NE(ReadBytes(rescue + "/Rivuka.ini").find("[TempMemo]\r\nMemo=held\r\n"), std::string::npos);
+    EXPECT_EQ(ModeOf(rescue + "/TabData_00.ini"), 0600u);
+    ASSERT_EQ(Errors.size(), 1u) << "one message, after the rescue";
+    EXPECT_TRUE(Errors[0].contains(rescue)) << Errors[0].toStdString();
+}
+
+// SIGTERM, with a second one while the message is up: nobody answers, the memos go
+// to the rescue folder first, and the run does not end as a success.
+TEST_F(TMainSafety, AFailedEndAfterASignalWritesTheRescueFolderFirst)
+{
+    ASSERT_TRUE(QDir(Folder.path()).mkdir("TabData_00.ini.tmp"));
+    qputenv("RIVUKA_DATA_DIR", QFile::encodeName(Folder.path()));
+    QString rescueWhenAsked;
+    SetErrorReporter([&](QWidget*, const QString& message) {
+        Errors.push_back(message);
+        rescueWhenAsked = RescueFolderIn(Home.path());
+        std::raise(SIGTERM); // the second signal, while the message is shown
+    });
+    QTimer::singleShot(0, [] {
+        F_Main->Memos().ToggleWriteMode();
+        F_Main->Support->SetText("typed before the signal");
+        std::raise(SIGTERM);
+    });
+    const int code = RunRivuka(*qApp);
+    qunsetenv("RIVUKA_DATA_DIR");
+    EXPECT_EQ(code, 1);
+    EXPECT_TRUE(SaveQuestions.empty()) << "nobody to ask";
+    ASSERT_EQ(Errors.size(), 1u);
+    ASSERT_FALSE(rescueWhenAsked.isEmpty()) << "the rescue comes before the message";
+    EXPECT_TRUE(Errors[0].contains(rescueWhenAsked)) << Errors[0].toStdString();
+    EXPECT_TRUE(Errors[0].contains(PathOf("TabData_00.ini"))) << Errors[0].toStdString();
+    EXPECT_NE(ReadBytes(rescueWhenAsked + "/TabData_00.ini").find("Memo=\"typed before the signal\"\r\n"),
+        std::string::npos);
 }
 
 } // namespace
