@@ -83,8 +83,18 @@ void TMemoPresenter::ShowCaretStatus()
     View.ShowStatus(2, Editor.SizeText());
 }
 
+void TMemoPresenter::SetReadOnly(bool on)
+{
+    ReadOnlyData = on;
+    if (on && Write)
+        SetWriteMode(false);
+}
+
 void TMemoPresenter::SetWriteMode(bool on)
 {
+    // What cannot be saved is not to be typed either.
+    if (on && ReadOnlyData)
+        return;
     Editor.SetWritable(on);
     if (!on)
         CommitCurrentMemo();
@@ -149,6 +159,8 @@ void TMemoPresenter::Save()
 
 void TMemoPresenter::SavePages()
 {
+    if (ReadOnlyData)
+        return;
     if (HeldMemoFile.empty()) {
         PageSet->SaveAll();
         return;

@@ -86,6 +86,9 @@ public:
     void SetWriteMode(bool on);
     // Toggles, then focuses the editor; the new mode.
     bool ToggleWriteMode();
+    // A data folder that cannot be written: view mode only, and Save writes nothing.
+    bool ReadOnly() const { return ReadOnlyData; }
+    void SetReadOnly(bool on);
     // The top trim: leading blank lines are dropped at every commit.
     bool TopTrim() const { return Trim; }
     void SetTopTrim(bool on) { Trim = on; }
@@ -131,6 +134,7 @@ private:
     TMemoEditor& Editor;
     TMemoView& View;
     bool Write = false;
+    bool ReadOnlyData = false;
     bool Trim = true;
     bool AlignLeft = true;
     bool Reorder = true;

@@ -35,16 +35,23 @@ int RunRivuka(QApplication& app)
     const QString folder = DataFolder();
     MakePrivateFolder(DataFolderBytes(folder)); // memos hold passwords: 0700 when new
     TSingleInstance instance(folder);
+    bool readOnly = false;
     switch (instance.Acquire()) {
     case TSingleInstance::TResult::Owner:
         RemoveStaleTemporaryFiles(folder);
+        break;
+    case TSingleInstance::TResult::ReadOnly:
+        readOnly = true;
         break;
     case TSingleInstance::TResult::OtherRunning:
         std::fprintf(
             stderr, "Rivuka is already running on %s; its window was brought forward.\n", qPrintable(folder));
         return 0;
     case TSingleInstance::TResult::NoContact:
-        ShowErrorMessage(nullptr, QStringLiteral("フォルダ %1 は別の Rivuka が使用中です").arg(folder));
+        ShowErrorMessage(nullptr,
+            QStringLiteral("フォルダ %1 は別の Rivuka が使用中ですが、その Rivuka は処理中で応答しません。"
+                           "しばらくしてからもう一度起動して下さい")
+                .arg(folder));
         return 1;
     case TSingleInstance::TResult::Failed:
         ShowErrorMessage(nullptr, QStringLiteral("フォルダ %1 を使用できません").arg(folder));
@@ -60,6 +67,8 @@ int RunRivuka(QApplication& app)
         ShowErrorMessage(nullptr, QString::fromUtf8(error.what()));
         return 1;
     }
+    if (readOnly)
+        mainWindow->OpenReadOnly();
     F_Main = mainWindow.get();
     auto about = std::make_unique<TF_About>(mainWindow.get());
     F_About = about.get();

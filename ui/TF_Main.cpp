@@ -80,6 +80,7 @@ void TF_Main::FormShow(QObject*)
     Presenter->ShowFirst();
     FirstShow = false;
     Presenter->ShowCaretStatus();
+    ShowReadOnlyState();
     if (const QString notice = NulRepairNotice(Presenter->Pages()); !notice.isEmpty())
         ShowErrorMessage(this, notice);
 }
@@ -91,6 +92,8 @@ void TF_Main::FormDestroy(QObject*)
 
 void TF_Main::CommitAndWriteFiles()
 {
+    if (ReadOnlyData)
+        return;
     Presenter->CommitCurrentMemo();
     Presenter->SavePages();
     SaveSettings();

@@ -204,6 +204,12 @@ public:
     // false when a file could not be written; the message said where the unsaved
     // memos went.
     bool EndRun();
+
+    // ---- a data folder that cannot be written (TF_MainReadOnly.cpp) ----
+    // Before the first show: the memos are shown in view mode only, the title bar
+    // and the status bar say that changes cannot be saved, and nothing is written.
+    void OpenReadOnly();
+    bool ReadOnlyFolder() const { return ReadOnlyData; }
     // Brings the window to the front (a second start of the program asked for it).
     void BringToFront();
     void SetStatusText(int panel, const QString& text);
@@ -296,6 +302,8 @@ private:
     bool SaveBeforeClose();
     // After a failed end: the rescue folder, stderr and the message.
     void KeepUnsavedMemos(const char* error);
+    void ShowReadOnlyState();
+    bool ReadOnlyData = false;
     bool Unattended = false; // nobody can answer a question at the close
     bool RunEnded = false; // EndRun has run
     bool RescuedAtClose = false; // the user chose the rescue folder at the close

@@ -232,4 +232,31 @@ TEST_F(TMainSafety, AFailedEndAfterASignalWritesTheRescueFolderFirst)
         std::string::npos);
 }
 
+// A data folder that cannot be written: the memos are shown, view mode only, the
+// title and the status bar say so, and nothing is written, also at the end.
+TEST_F(TMainSafety, AReadOnlyFolderShowsTheMemosAndWritesNothing)
+{
+    const std::string file = "[Tab]\r\nButtonIndex=0\r\n[Button0]\r\nMemo=\"read me\"\r\n";
+    WriteBytes(PathOf("TabData_00.ini"), file);
+    const ino_t before = InodeOf(PathOf("TabData_00.ini"));
+    Window = std::make_unique<TF_Main>(FolderBytes());
+    Window->OpenReadOnly();
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+
+    EXPECT_EQ(EditorText(), "read me\r\n");
+    EXPECT_TRUE(Window->windowTitle().contains(QStringLiteral("読み取り専用"))) << Window->windowTitle().toStdString();
+    EXPECT_TRUE(Window->StatusText(3).contains(QStringLiteral("変更は保存できません")));
+    ToggleMode();
+    EXPECT_FALSE(Window->Memos().WriteMode());
+    ClickSlot(4);
+    ClickTab(2);
+    ClickTool(Window->StaticText_Save);
+    Close();
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_EQ(FolderEntries(), QStringList({"TabData_00.ini"}));
+    EXPECT_EQ(ReadBytes(PathOf("TabData_00.ini")), file);
+    EXPECT_EQ(InodeOf(PathOf("TabData_00.ini")), before);
+}
+
 } // namespace
