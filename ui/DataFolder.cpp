@@ -19,8 +19,10 @@ bool HoldsDataFiles(const QString& folder)
 }
 } // namespace
 
-QString ChooseDataFolder(const QString& applicationDir, const QString& userDataDir)
+QString ChooseDataFolder(const QString& applicationDir, const QString& userDataDir, const QString& optionDir)
 {
+    if (!optionDir.isEmpty())
+        return QDir::cleanPath(optionDir);
     const QString fromEnvironment = qEnvironmentVariable("RIVUKA_DATA_DIR");
     if (!fromEnvironment.isEmpty())
         return QDir::cleanPath(fromEnvironment);
@@ -29,10 +31,10 @@ QString ChooseDataFolder(const QString& applicationDir, const QString& userDataD
     return QDir::cleanPath(userDataDir);
 }
 
-QString DataFolder()
+QString DataFolder(const QString& optionDir)
 {
     return ChooseDataFolder(QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), optionDir);
 }
 
 std::string DataFolderBytes(const QString& folder)

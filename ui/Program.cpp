@@ -18,7 +18,7 @@
 #include <cstdio>
 #include <memory>
 
-int RunRivuka(QApplication& app)
+int RunRivuka(QApplication& app, const TCommandLine& line)
 {
     QApplication::setApplicationName(QStringLiteral("Rivuka"));
     // Lets the desktop (Wayland above all) match the window to rivuka.desktop and its icon.
@@ -32,7 +32,7 @@ int RunRivuka(QApplication& app)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setStyle(new TRivukaStyle); // the application owns it
 
-    const QString folder = DataFolder();
+    const QString folder = DataFolder(line.DataDir);
     MakePrivateFolder(DataFolderBytes(folder)); // memos hold passwords: 0700 when new
     TSingleInstance instance(folder);
     switch (instance.Acquire()) {
