@@ -63,9 +63,14 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         QStringLiteral("Shows the version and ends."));
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
         QStringLiteral("Keeps the memos in DIR (wins over RIVUKA_DATA_DIR)."), QStringLiteral("DIR"));
+    const QCommandLineOption find(QStringLiteral("find"),
+        QStringLiteral("Prints every hit of TEXT in the memos (page, slot, line, text) and ends;\n"
+                       "needs no display. Exit code 0: found, 1: not found, 2: error."),
+        QStringLiteral("TEXT"));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(dataDir);
+    parser.addOption(find);
     AddQtOptions(parser);
 
     const auto refuse = [&parser](const QString& error) {
@@ -86,6 +91,12 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         if (folder.isEmpty())
             return refuse(QStringLiteral("--data-dir needs a folder."));
         line.DataDir = QDir::cleanPath(QDir::current().absoluteFilePath(folder));
+    }
+    if (parser.isSet(find)) {
+        line.Find = true;
+        line.FindText = parser.value(find);
+        if (line.FindText.isEmpty())
+            return refuse(QStringLiteral("--find needs a text to find."));
     }
     return line;
 }

@@ -25,6 +25,10 @@ struct TCommandLine
 
     // --data-dir: the data folder as given, made absolute; empty when not given.
     QString DataDir;
+
+    // --find TEXT: print the hits of FindText and end (FindCommand.h).
+    bool Find = false;
+    QString FindText;
 };
 
 // arguments: the program's argv as text, the program name first.

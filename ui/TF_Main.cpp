@@ -28,7 +28,11 @@ TF_Main::TF_Main(const std::string& dataFolder, QWidget* parent)
     , DataFolderPath(dataFolder)
 {
     CreateControls();
+    Support = std::make_unique<TEditSupport>();
+    Support->Editor = RichEdit;
+    Support->OwnerForm = this;
     CreateMenus();
+    CreateFind();
     FormCreate(this);
 }
 
@@ -43,9 +47,6 @@ TF_Main::~TF_Main()
 void TF_Main::FormCreate(QObject*)
 {
     PageSet = std::make_unique<TTabMemo>(DataFolderPath);
-    Support = std::make_unique<TEditSupport>();
-    Support->Editor = RichEdit;
-    Support->OwnerForm = this;
     FrameBevelCount = 0;
     CreateFrameBevels();
     for (int i = 0; i < 17; ++i) {

@@ -1,7 +1,9 @@
 #include "CommandLine.h"
+#include "FindCommand.h"
 #include "Program.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 int main(int argc, char* argv[])
 {
@@ -11,7 +13,11 @@ int main(int argc, char* argv[])
         PrintCommandLineOutput(line);
         return line.ExitCode;
     }
-    // Modes that print and end without a window go here, before the QApplication.
+    // Modes that print and end without a window.
+    if (line.Find) {
+        QCoreApplication app(argc, argv); // no display
+        return RunFindCommand(line.FindText, line.DataDir);
+    }
 
     QApplication app(argc, argv);
     return RunRivuka(app, line);

@@ -1,0 +1,64 @@
+#include "FindCommand.h"
+
+#include "DataFolder.h"
+#include "FileNameEx.h"
+#include "HeldMemo.h"
+#include "SjisBridge.h"
+#include "StoreSearch.h"
+#include "TabMemo.h"
+
+#include <QCoreApplication>
+#include <cerrno>
+#include <cstring>
+#include <exception>
+
+namespace {
+
+// The line as a terminal shows it: a byte that did not decode is no character.
+QByteArray LineForTerminal(QStringView line)
+{
+    QString text = line.toString();
+    for (QChar& c : text) {
+        if (IsSjisRawByte(c))
+            c = QChar::ReplacementCharacter;
+    }
+    return text.toUtf8();
+}
+
+} // namespace
+
+int FindInDataFolder(const QString& query, const std::string& folder, std::FILE* out, std::FILE* err)
+{
+    TStoreSearch search;
+    try {
+        const TTabMemo pages(folder);
+        TFileNameEx settings;
+        settings.SetFolder(folder);
+        settings.SetFileName("Rivuka.ini");
+        search.Update(pages, THeldMemo::Read(settings.FullPath()).Memo);
+    } catch (const std::exception& error) {
+        std::fprintf(err, "rivuka: %s\n", error.what());
+        return 2;
+    }
+    const std::vector<TStoreHit> hits = search.Find(query);
+    for (const TStoreHit& hit : hits) {
+        const bool held = hit.Page == TStoreSearch::HeldPage;
+        const QString& text = search.Text(hit.Page, hit.Slot);
+        const QByteArray line
+            = LineForTerminal(QStringView(text).sliced(hit.Hit.LineStart, hit.Hit.LineEnd - hit.Hit.LineStart));
+        std::fprintf(out, "%d\t%d\t%d\t", held ? 0 : hit.Page + 1, held ? 0 : hit.Slot + 1, hit.Hit.Line + 1);
+        std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), out);
+        std::fputc('\n', out);
+    }
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+        std::fprintf(err, "rivuka: %s\n", std::strerror(errno));
+        return 2;
+    }
+    return hits.empty() ? 1 : 0;
+}
+
+int RunFindCommand(const QString& query, const QString& dataDir)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Rivuka"));
+    return FindInDataFolder(query, DataFolderBytes(DataFolder(dataDir)), stdout, stderr);
+}
