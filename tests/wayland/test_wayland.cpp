@@ -125,7 +125,7 @@ TEST_F(WaylandSession, ShowTypeSecondStartAndSave)
     QString secondErrors;
     QTimer::singleShot(0, [&] {
         exposed = QTest::qWaitForWindowExposed(F_Main, 20000);
-        F_Main->ToggleWriteMode();
+        F_Main->Memos().ToggleWriteMode();
         F_Main->RichEdit->setFocus();
         QTest::keyClicks(F_Main->RichEdit, QStringLiteral("typed on Wayland"));
 
