@@ -31,6 +31,8 @@ test_packages=(
   xvfb xdotool xauth desktop-file-utils
   # the Wayland test (a headless compositor), the package metadata checks
   weston appstream lintian dpkg-dev
+  # the X clipboard test; nkf and gettext for the code recognition benchmark
+  xclip nkf gettext
 )
 
 case "${1:-}" in

@@ -1,5 +1,7 @@
 #include "DataFolder.h"
 
+#include "DataFileNames.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,10 +11,10 @@ namespace {
 bool HoldsDataFiles(const QString& folder)
 {
     const QDir dir(folder);
-    if (dir.exists(QStringLiteral("Rivuka.ini")))
+    if (dir.exists(QString::fromLatin1(SettingsFileName)))
         return true;
     for (int page = 0; page < 10; ++page) {
-        if (dir.exists(QStringLiteral("TabData_%1.ini").arg(page, 2, 10, QLatin1Char('0'))))
+        if (dir.exists(QString::fromStdString(PageFileName(page))))
             return true;
     }
     return false;

@@ -1,5 +1,6 @@
 #include "FindCommand.h"
 
+#include "DataFileNames.h"
 #include "DataFolder.h"
 #include "FileNameEx.h"
 #include "HeldMemo.h"
@@ -34,7 +35,7 @@ int FindInDataFolder(const QString& query, const std::string& folder, std::FILE*
         const TTabMemo pages(folder);
         TFileNameEx settings;
         settings.SetFolder(folder);
-        settings.SetFileName("Rivuka.ini");
+        settings.SetFileName(SettingsFileName);
         search.Update(pages, THeldMemo::Read(settings.FullPath()).Memo);
     } catch (const std::exception& error) {
         std::fprintf(err, "rivuka: %s\n", error.what());

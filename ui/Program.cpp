@@ -3,7 +3,6 @@
 #include "AppIcon.h"
 #include "CommandGuard.h"
 #include "DataFolder.h"
-#include "ProgramWindows.h"
 #include "RivukaStyle.h"
 #include "SafeFileWrite.h"
 #include "ShutdownSignals.h"
@@ -14,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QSessionManager>
 #include <cstdio>
 #include <memory>
@@ -59,33 +59,33 @@ int RunRivuka(QApplication& app, const TCommandLine& line)
         ShowErrorMessage(nullptr, QString::fromUtf8(error.what()));
         return 1;
     }
-    F_Main = mainWindow.get();
-    auto about = std::make_unique<TF_About>(mainWindow.get());
-    F_About = about.get();
-    about->SetUrlOpener([](const std::string& url) { F_Main->Support->OpenUrl(url); });
+    TF_Main* window = mainWindow.get();
+    auto about = std::make_unique<TF_About>(window);
+    about->SetUrlOpener([window](const std::string& url) { window->Support().OpenUrl(url); });
     auto view = std::make_unique<TF_View>();
-    F_View = view.get();
+    window->SetViewer(view.get());
+    window->SetAboutBox(about.get());
 
-    QObject::connect(mainWindow.get(), &TF_Main::Closed, &app, &QApplication::quit);
-    QObject::connect(
-        &instance, &TSingleInstance::ActivationRequested, mainWindow.get(), &TF_Main::BringToFront);
+    QObject::connect(window, &TF_Main::Closed, &app, &QApplication::quit);
+    QObject::connect(&instance, &TSingleInstance::ActivationRequested, window, &TF_Main::BringToFront);
     QObject signalScope; // the signal notifier ends with this run
-    InstallShutdownSignals(&signalScope, [] {
-        if (F_Main)
-            F_Main->close();
+    // The handler may run after the window has gone, on the way out.
+    InstallShutdownSignals(&signalScope, [guard = QPointer<TF_Main>(window)] {
+        if (guard)
+            guard->close();
     });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, mainWindow.get(),
-        [](QSessionManager&) { F_Main->SaveForSessionEnd(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, window,
+        [window](QSessionManager&) { window->SaveForSessionEnd(); });
 
-    mainWindow->show();
+    window->show();
     const int code = app.exec();
 
-    F_View = nullptr;
+    // The viewer and the about box go first; the main window's destruction then
+    // commits the memo and writes the files.
+    window->SetViewer(nullptr);
+    window->SetAboutBox(nullptr);
     view.reset();
-    F_About = nullptr;
     about.reset();
-    // The main window's destruction commits the memo and writes the files.
     mainWindow.reset();
-    F_Main = nullptr;
     return code;
 }
