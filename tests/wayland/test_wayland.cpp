@@ -4,7 +4,6 @@
 #include "CommandGuard.h"
 #include "MemoEdit.h"
 #include "Program.h"
-#include "ProgramWindows.h"
 #include "TF_Main.h"
 
 #include <QApplication>
@@ -86,6 +85,16 @@ public:
 
 TWeston* Compositor = nullptr;
 
+// The main window of the program run by RunRivuka, while it runs.
+TF_Main* RunningMainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<TF_Main*>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
 class WaylandSession : public testing::Test
 {
 protected:
@@ -124,10 +133,18 @@ TEST_F(WaylandSession, ShowTypeSecondStartAndSave)
     int secondCode = -1;
     QString secondErrors;
     QTimer::singleShot(0, [&] {
-        exposed = QTest::qWaitForWindowExposed(F_Main, 20000);
-        F_Main->Memos().ToggleWriteMode();
-        F_Main->RichEdit->setFocus();
-        QTest::keyClicks(F_Main->RichEdit, QStringLiteral("typed on Wayland"));
+        TF_Main* window = RunningMainWindow();
+        ASSERT_NE(window, nullptr);
+        exposed = QTest::qWaitForWindowExposed(window, 20000);
+        window->Memos().ToggleWriteMode();
+        auto* editor = window->findChild<TMemoEdit*>(QStringLiteral("RichEdit"));
+        if (!editor) {
+            ADD_FAILURE() << "no editor";
+            window->close();
+            return;
+        }
+        editor->setFocus();
+        QTest::keyClicks(editor, QStringLiteral("typed on Wayland"));
 
         QProcess second;
         second.start(QStringLiteral(RIVUKA_EXE), {QStringLiteral("--data-dir"), Folder.path()});
@@ -136,7 +153,7 @@ TEST_F(WaylandSession, ShowTypeSecondStartAndSave)
         if (finished.wait(30000) && second.exitStatus() == QProcess::NormalExit)
             secondCode = second.exitCode();
         secondErrors = QString::fromLocal8Bit(second.readAllStandardError());
-        F_Main->close();
+        window->close();
     });
     TCommandLine line;
     line.DataDir = Folder.path();
