@@ -222,11 +222,11 @@ TEST_F(FindWindows, ADoubleClickShowsTheHitAndTheTopTrimDoesNotLoseIt)
     // jump trims away: the hit is still the one chosen (the second of the memo).
     OpenOn(9, 2);
     ToggleMode();
-    QTest::keyClick(Window->RichEdit, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_Home, Qt::ControlModifier);
     PressReturn();
     PressReturn();
-    QTest::keyClick(Window->RichEdit, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
-    TF_Search* search = Window->F_Search;
+    QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    TF_Search* search = Child<TF_Search>("F_Search");
     search->Edit_Search->setText(U("パスワード"));
     const std::vector<QString> expected = {
         U("ページ10|表\\記とソ|4|パスワード: ﾊﾟｽﾜｰﾄﾞ"),
@@ -243,7 +243,7 @@ TEST_F(FindWindows, ADoubleClickShowsTheHitAndTheTopTrimDoesNotLoseIt)
     EXPECT_FALSE(Window->Memos().WriteMode());
     EXPECT_EQ(Window->Memos().Pages().Pages[9]->Memos[2], PlantedBytes(PlantedMemos[3].Text));
     EXPECT_EQ(Selected(), U("ﾊﾟｽﾜｰﾄﾞ"));
-    EXPECT_EQ(Window->RichEdit->textCursor().blockNumber(), 1);
+    EXPECT_EQ(Child<TMemoEdit>("RichEdit")->textCursor().blockNumber(), 1);
 }
 
 } // namespace
