@@ -2,17 +2,27 @@
 // during a write.
 #include "MainWindowFixture.h"
 #include "Program.h"
-#include "ProgramWindows.h"
 #include "SaveFailure.h"
 
 #include <QFileInfo>
 #include <QTimer>
+#include <QToolButton>
 #include <csignal>
 #include <sys/stat.h>
 
 namespace {
 
 using TMainSafety = TMainWindowTest;
+
+// The main window of the program run by RunRivuka, while it runs.
+TF_Main* RunningMainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<TF_Main*>(widget))
+            return window;
+    }
+    return nullptr;
+}
 
 ino_t InodeOf(const QString& path)
 {
@@ -49,7 +59,7 @@ TEST_F(TMainSafety, AnEditIsWrittenOnceHoweverOftenTheSaveComes)
     Open();
     ToggleMode();
     Type("one edit");
-    Window->MM_SaveClick(Window->MM_Save);
+    ClickTool(Child<TToolText>("StaticText_Save"));
     const QString page = PathOf("TabData_00.ini");
     const ino_t first = InodeOf(page);
     ASSERT_NE(first, 0u);
@@ -58,7 +68,7 @@ TEST_F(TMainSafety, AnEditIsWrittenOnceHoweverOftenTheSaveComes)
     // are the same each time, so the file stays the one written first.
     QTest::keyClick(Window.get(), Qt::Key_S, Qt::ControlModifier);
     ClickSlot(0);
-    Window->MM_SaveClick(Window->MM_Save);
+    ClickTool(Child<TToolText>("StaticText_Save"));
     EXPECT_EQ(InodeOf(page), first);
     Close();
     EXPECT_EQ(InodeOf(page), first);
@@ -94,12 +104,12 @@ TEST_F(TMainSafety, TheHeldMemoIsOnDiskAtEveryMoment)
             places += ReadBytes(PathOf(name)).find("carried memo") != std::string::npos;
         return places;
     };
-    auto save = [this] { ClickTool(Window->StaticText_Save); };
+    auto save = [this] { ClickTool(Child<TToolText>("StaticText_Save")); };
 
     Open();
-    QTest::mouseClick(Window->SpeedButton_Move, Qt::LeftButton); // the temporary memory
-    ASSERT_FALSE(Window->SpeedButton_Move->isChecked());
-    QTest::mouseClick(Window->SpeedButton_Down, Qt::LeftButton); // cut
+    QTest::mouseClick(Child<QToolButton>("SpeedButton_Move"), Qt::LeftButton); // the temporary memory
+    ASSERT_FALSE(Child<QToolButton>("SpeedButton_Move")->isChecked());
+    QTest::mouseClick(Child<QToolButton>("SpeedButton_Down"), Qt::LeftButton); // cut
     ASSERT_EQ(Window->Memos().HeldMemo(), "carried memo\r\n");
     save(); // the page without the memo
     EXPECT_EQ(ReadBytes(PathOf("TabData_00.ini")).find("carried memo"), std::string::npos);
@@ -107,7 +117,7 @@ TEST_F(TMainSafety, TheHeldMemoIsOnDiskAtEveryMoment)
     EXPECT_NE(ReadBytes(PathOf("Rivuka.ini")).find("[TempMemo]\r\nMemo=\"carried memo\"\r\n"), std::string::npos);
 
     ClickTab(2);
-    QTest::mouseClick(Window->SpeedButton_Up, Qt::LeftButton); // put back on page 2
+    QTest::mouseClick(Child<QToolButton>("SpeedButton_Up"), Qt::LeftButton); // put back on page 2
     save();
     EXPECT_NE(ReadBytes(PathOf("TabData_02.ini")).find("carried memo"), std::string::npos);
     EXPECT_EQ(ReadBytes(PathOf("Rivuka.ini")).find("carried memo"), std::string::npos) << "held no longer";
@@ -115,10 +125,10 @@ TEST_F(TMainSafety, TheHeldMemoIsOnDiskAtEveryMoment)
 
     // A page that cannot take the memo back keeps it in [TempMemo].
     ClickTab(2);
-    QTest::mouseClick(Window->SpeedButton_Down, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>("SpeedButton_Down"), Qt::LeftButton);
     save();
     ClickTab(3);
-    QTest::mouseClick(Window->SpeedButton_Up, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>("SpeedButton_Up"), Qt::LeftButton);
     ASSERT_TRUE(QDir(Folder.path()).mkdir("TabData_03.ini.tmp"));
     save();
     EXPECT_EQ(Errors.size(), 1u);
@@ -179,8 +189,8 @@ TEST_F(TMainSafety, TheRescueChosenAtACloseKeepsThePagesAndTheHeldMemo)
     WriteBytes(PathOf("TabData_01.ini"), "[Tab]\r\nButtonIndex=0\r\n[Button0]\r\nMemo=held\r\n");
     Open();
     ClickTab(1);
-    QTest::mouseClick(Window->SpeedButton_Move, Qt::LeftButton);
-    QTest::mouseClick(Window->SpeedButton_Down, Qt::LeftButton); // held
+    QTest::mouseClick(Child<QToolButton>("SpeedButton_Move"), Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>("SpeedButton_Down"), Qt::LeftButton); // held
     ClickTab(0);
     ToggleMode();
     Type("typed text");
@@ -216,8 +226,10 @@ TEST_F(TMainSafety, AFailedEndAfterASignalWritesTheRescueFolderFirst)
         std::raise(SIGTERM); // the second signal, while the message is shown
     });
     QTimer::singleShot(0, [] {
-        F_Main->Memos().ToggleWriteMode();
-        F_Main->Support->SetText("typed before the signal");
+        TF_Main* running = RunningMainWindow();
+        ASSERT_NE(running, nullptr);
+        running->Memos().ToggleWriteMode();
+        running->Support().SetText("typed before the signal");
         std::raise(SIGTERM);
     });
     const int code = RunRivuka(*qApp);
@@ -251,7 +263,7 @@ TEST_F(TMainSafety, AReadOnlyFolderShowsTheMemosAndWritesNothing)
     EXPECT_FALSE(Window->Memos().WriteMode());
     ClickSlot(4);
     ClickTab(2);
-    ClickTool(Window->StaticText_Save);
+    ClickTool(Child<TToolText>("StaticText_Save"));
     Close();
     EXPECT_TRUE(Errors.empty());
     EXPECT_EQ(FolderEntries(), QStringList({"TabData_00.ini"}));
