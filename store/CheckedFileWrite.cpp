@@ -86,6 +86,7 @@ TCheckedWriteResult WriteCheckedFile(const std::string& path, std::optional<std:
         }
     }
     WriteWholeFile(path, bytes);
+    result.Wrote = true;
     const std::int64_t time = TFileFingerprint::ModifiedTimeOf(path);
     result.Written = TFileFingerprint::OfBytes(bytes, time);
     return result;

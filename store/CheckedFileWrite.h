@@ -20,6 +20,7 @@
 
 struct TCheckedWriteResult
 {
+    bool Wrote = false; // false: the file already held the bytes
     TFileFingerprint Written; // of the file as it now is
     std::string ConflictCopy; // path of the conflict copy made, or empty
     std::string BackupError; // the message when no earlier version could be kept

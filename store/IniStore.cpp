@@ -12,6 +12,7 @@ TIniStore::TIniStore(std::string path)
     TReadFile file = TReadFile::Read(FilePath);
     Opened = file.Print;
     OpenedFromFile = true;
+    ReadFromFile = file.Bytes.has_value();
     Storage.push_back(file.Bytes ? std::move(*file.Bytes) : std::string());
     Parse();
 }
@@ -27,6 +28,14 @@ TIniStore TIniStore::FromBytes(std::string bytes, std::string path)
 
 void TIniStore::Parse()
 {
+    // The line rules end a text at its first NUL, which would hide every line behind
+    // it and let the next write drop them. A NUL has no place in these text files, so
+    // each one reads as a space and the whole file is read.
+    std::string& bytes = Storage.front();
+    for (std::size_t at = bytes.find('\0'); at != std::string::npos; at = bytes.find('\0', at + 1)) {
+        bytes[at] = ' ';
+        ++NulCount;
+    }
     ForEachLine(Storage.front(), [this](std::string_view line) {
         if (line.empty() || line.front() == ';') {
             return;
@@ -198,20 +207,28 @@ std::string TIniStore::FileText() const
     return out;
 }
 
-void TIniStore::UpdateFile() const
+bool TIniStore::UpdateFile() const
 {
     if (FilePath.empty()) {
         WriteWholeFile(FilePath, {}); // throws the message of a file that cannot be made
     }
     const std::string text = FileText();
-    if (OpenedFromFile) {
+    // A file that would get the very bytes it holds is left alone: no write, no new
+    // file in its place.
+    if (ReadFromFile && NulCount == 0 && text == Storage.front()) {
+        if (OpenedFromFile) {
+            DataFileGuard::RememberRead(FilePath, Opened); // what is on disk is ours
+        }
+        return false;
+    }
+    if (OpenedFromFile && NulCount == 0) {
         const std::optional<std::string_view> bytes
             = Opened.Exists ? std::optional<std::string_view>(Storage.front()) : std::nullopt;
-        DataFileGuard::WriteDataFile(FilePath, bytes, Opened, text);
-        return;
+        return DataFileGuard::WriteDataFile(FilePath, bytes, Opened, text).Wrote;
     }
+    // Made from bytes, or read with NUL bytes replaced: the file as it is on disk.
     const TReadFile onDisk = TReadFile::Read(FilePath);
     const std::optional<std::string_view> bytes
         = onDisk.Bytes ? std::optional<std::string_view>(*onDisk.Bytes) : std::nullopt;
-    DataFileGuard::WriteDataFile(FilePath, bytes, onDisk.Print, text);
+    return DataFileGuard::WriteDataFile(FilePath, bytes, onDisk.Print, text).Wrote;
 }

@@ -211,6 +211,8 @@ void TMemoSafety::MemoCommitted()
 
 void TMemoSafety::Saved()
 {
+    // The memo is in its file now: a crash can no longer lose it.
+    MemoJournal->Discard();
     const DataFileGuard::TNotices notices = DataFileGuard::TakeNotices();
     QStringList lines;
     for (const std::string& copy : notices.ConflictCopies)

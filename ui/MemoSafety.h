@@ -41,7 +41,7 @@ public:
     void RestoreJournal();
     // The editor text went into its slot (a commit): the journal is not needed.
     void MemoCommitted();
-    // A save wrote the pages: conflict copies made on the way are told.
+    // A save wrote the pages: the journal goes, conflict copies made on the way are told.
     void Saved();
     // Looks at the data folder now rather than when the watcher reports.
     void CheckFolderNow();
