@@ -16,6 +16,8 @@ packages=(
   clang libclang-rt-14-dev
   # screenshots and desktop checks
   xvfb xdotool xauth desktop-file-utils
+  # a real window manager for the window-place test
+  openbox x11-utils
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include "RivukaError.h"
 #include "SjisBridge.h"
 #include "TF_View.h"
+#include "WindowPlace.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -131,10 +132,11 @@ void TF_Main::LoadSettings()
     const TMainSettings s = TMainSettings::Read(SettingsPath());
     StoredLeft = s.Left;
     StoredTop = s.Top;
-    if (WindowPlaceKnown())
-        move(s.Left, s.Top);
     // The minimum size raises smaller values.
     resize(s.Width, s.Hight);
+    // Placed already when the native window did not exist yet (setVisible).
+    if (WindowPlaceKnown() && !PlacedBeforeShow)
+        PlaceWindowFrame(*this, QPoint(s.Left, s.Top));
     SoftTitle = s.Title;
     PageSet->SetTabIndex(s.TabIndex);
     CheckBox_Uetume->setChecked(s.TopTrim);
@@ -190,6 +192,23 @@ QString TF_Main::StatusText(int panel) const
     if (panel >= 0 && panel < static_cast<int>(StatusPanels.size()))
         return StatusPanels[panel]->text();
     return {};
+}
+
+void TF_Main::setVisible(bool visible)
+{
+    // The stored place is the frame's corner, and only a place given before the
+    // native window exists is taken as such; the rest of the settings follow in
+    // FormShow, which also reports a file that cannot be read.
+    if (visible && FirstShow && !testAttribute(Qt::WA_WState_Created) && WindowPlaceKnown()) {
+        try {
+            const TMainSettings s = TMainSettings::Read(SettingsPath());
+            resize(s.Width, s.Hight);
+            PlaceWindowFrame(*this, QPoint(s.Left, s.Top));
+            PlacedBeforeShow = true;
+        } catch (const RivukaError&) {
+        }
+    }
+    QMainWindow::setVisible(visible);
 }
 
 void TF_Main::showEvent(QShowEvent* event)

@@ -83,6 +83,7 @@ public:
     // unchanged where the display server does not tell window positions.
     int StoredLeft = 200;
     int StoredTop = 200;
+    bool PlacedBeforeShow = false; // the stored place was applied before the first show
 
     // ---- controls ----
     QFrame* Panel3 = nullptr; // top tool strip
@@ -254,6 +255,8 @@ public:
     void BringToFront();
     void SetStatusText(int panel, const QString& text);
     QString StatusText(int panel) const;
+    // Places the window from the settings file before its first show.
+    void setVisible(bool visible) override;
 
     // ---- controls (TF_MainLayout.cpp) ----
     void CreateControls();
