@@ -47,6 +47,7 @@ void TF_Main::FormCreate(QObject*)
     Support = std::make_unique<TEditSupport>();
     Support->Editor = RichEdit;
     Support->OwnerForm = this;
+    Support->ShowStatus = [this](const QString& text) { SetStatusText(3, text); };
     FrameBevelCount = 0;
     CreateFrameBevels();
     for (int i = 0; i < 17; ++i) {

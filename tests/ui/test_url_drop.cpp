@@ -6,6 +6,7 @@
 
 #include <QDropEvent>
 #include <QMimeData>
+#include <QTimer>
 #include <atomic>
 
 namespace {
@@ -83,7 +84,20 @@ protected:
             ++Requests;
             res.set_content("<p>no title here</p>", "text/html");
         });
+        // Takes the request and answers only when released.
+        Web.Server.Get("/silent", [this](const httplib::Request&, httplib::Response& res) {
+            Arrived = true;
+            while (!Release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            res.set_content("<title>Late</title>", "text/html");
+        });
         Web.Start();
+    }
+
+    void TearDown() override
+    {
+        Release = true;
+        TMainWindowTest::TearDown();
     }
 
     QString Url(const char* path) const { return QString::fromStdString(Web.Url(path)); }
@@ -120,6 +134,7 @@ protected:
 
     TLocalHttpServer Web;
     std::atomic<int> Requests {0};
+    std::atomic<bool> Arrived {false}, Release {false};
 };
 
 TEST_F(TUrlDrop, ALinkAddsAnEmptyLineItsTitleAndItsAddress)
@@ -157,6 +172,33 @@ TEST_F(TUrlDrop, ALinkAddsAnEmptyLineItsTitleAndItsAddress)
         EXPECT_EQ(AreaText(), "");
         EXPECT_TRUE(Window->SpeedButton_GetUrl->isChecked()); // ready for the next link
     }
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(TUrlDrop, AServerThatNeverAnswersIsCancelledWithEscAndTheStatusBarSaysSo)
+{
+    const QString silent = Url("/silent");
+    const QString titled = Url("/titled");
+    OpenArea();
+    // Esc once the request is at the server; the window runs its event loop meanwhile.
+    QTimer escape;
+    escape.setInterval(10);
+    QObject::connect(&escape, &QTimer::timeout, [&] {
+        if (Arrived) {
+            escape.stop();
+            QTest::keyClick(Window->RichEdit, Qt::Key_Escape);
+        }
+    });
+    escape.start();
+    EXPECT_TRUE(Drop({silent, silent + "\nSilent", silent}));
+    EXPECT_TRUE(Arrived);
+    EXPECT_EQ(EditorText(), "abc\r\n\r\n\r\n" + silent.toStdString() + "\r\n"); // the empty title line
+    EXPECT_EQ(Window->StatusText(3), QStringLiteral("タイトルを取得できませんでした: 中止しました"));
+    EXPECT_EQ(AreaText(), "");
+
+    // A title that came clears the reason.
+    Drop({titled, titled + "\nTitled", titled});
+    EXPECT_EQ(Window->StatusText(3), QString());
     EXPECT_TRUE(Errors.empty());
 }
 
