@@ -34,7 +34,7 @@ bool IsWellFormedUtf8(std::string_view s)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const int code = DetectJapaneseCode(text);
+    const JapaneseCode code = DetectJapaneseCode(text);
     Require(code >= JapaneseCode::Ascii && code <= JapaneseCode::Utf8);
     try {
         const std::string sjis = ToShiftJis(text);

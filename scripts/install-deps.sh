@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Rivuka need.
-# Only missing packages are installed; without root, sudo is used.
+# Installs the Debian packages Rivuka needs. Only missing packages are installed;
+# without root, sudo is used.
+#
+#   bash scripts/install-deps.sh run    # building and running (scripts/run.sh)
+#   bash scripts/install-deps.sh test   # the above and what testing adds (scripts/test.sh)
+#
+# Where a package goes:
+#   - needed to build or start the program (compiler, Qt, a library it links or opens,
+#     a font it shows): run_packages
+#   - needed only by the tests, benchmarks, fuzzers, screenshots or the package checks:
+#     test_packages
 set -euo pipefail
 
-packages=(
+run_packages=(
   # tool chain
   g++ cmake ninja-build pkg-config git ca-certificates
   # the program: Qt 6 Widgets with its X11 platform plugin, SVG for the icon, libcurl
@@ -11,6 +20,9 @@ packages=(
   libcurl4-openssl-dev
   # Japanese fonts standing in for the MS gothic fonts
   fonts-ipafont-gothic
+)
+
+test_packages=(
   # tests, benchmarks, fuzzers
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   clang libclang-rt-14-dev
@@ -19,6 +31,15 @@ packages=(
   # a real window manager for the window-place test
   openbox x11-utils
 )
+
+case "${1:-}" in
+  run) packages=("${run_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+  *)
+    echo "usage: bash scripts/install-deps.sh run|test" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

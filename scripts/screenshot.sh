@@ -13,7 +13,7 @@ cd "$root"
 build=${BUILD_DIR:-build/dev}
 
 if [ -z "${RIVUKA_SCREENSHOT_XVFB:-}" ]; then
-  bash scripts/install-deps.sh
+  bash scripts/install-deps.sh test
   [ -f "$build/build.ninja" ] || cmake --preset dev -B "$build"
   cmake --build "$build" --target rivuka sample_data window_grab
   RIVUKA_SCREENSHOT_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$script" "$output"

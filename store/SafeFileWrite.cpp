@@ -166,13 +166,14 @@ void WriteWholeFile(const std::string& path, std::string_view bytes)
     struct stat old = {};
     const bool hasOld = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
 
-    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
+    // Memos hold passwords: a new file is the user's alone (0600), whatever the umask;
+    // a file that was there keeps its mode. The mode is set on the open file, so a
+    // temporary file left over with a wider mode is narrowed too.
+    FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
     if (file.Get() < 0) {
         ThrowCannotCreate(path);
     }
-    if (hasOld) {
-        ::fchmod(file.Get(), old.st_mode & 07777);
-    }
+    ::fchmod(file.Get(), hasOld ? (old.st_mode & 07777) : (S_IRUSR | S_IWUSR));
     const bool written = WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
     if (!file.Close() || !written) {
         ::unlink(temporary.c_str());
@@ -183,4 +184,26 @@ void WriteWholeFile(const std::string& path, std::string_view bytes)
         ThrowCannotCreate(path);
     }
     SyncFolderOf(target);
+}
+
+bool MakePrivateFolder(const std::string& path)
+{
+    // The folders on the way are made as ordinary ones (0777 less the umask); only
+    // the last one is private, and only when this call makes it.
+    std::size_t end = path.find_last_not_of('/');
+    if (end == std::string::npos) {
+        return false;
+    }
+    const std::string folder = path.substr(0, end + 1);
+    for (std::size_t at = folder.find('/', 1); at != std::string::npos; at = folder.find('/', at + 1)) {
+        const std::string parent = folder.substr(0, at);
+        if (::mkdir(parent.c_str(), 0777) != 0 && errno != EEXIST) {
+            return false;
+        }
+    }
+    if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) {
+        return false;
+    }
+    struct stat st = {};
+    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }

@@ -14,6 +14,11 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // flushed to disk, then renamed over the old file, so a failure at any step leaves
 // the old file whole. The temporary file is removed on failure. Throws
 // "ファイル %s を作成できません" when the file cannot be created or put in place and
-// "ストリームへの書き込みエラー" when writing or flushing fails. A new file takes the
-// mode bits of the file it replaces.
+// "ストリームへの書き込みエラー" when writing or flushing fails. The new file takes the
+// mode bits of the file it replaces, or 0600 when there was none.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
+
+// Makes the folder at path private to the user (0700) when it does not exist yet,
+// with any missing folders on the way made as usual. An existing folder keeps its
+// mode. Whether a folder now stands at path.
+bool MakePrivateFolder(const std::string& path);

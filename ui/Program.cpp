@@ -5,6 +5,7 @@
 #include "DataFolder.h"
 #include "ProgramWindows.h"
 #include "RivukaStyle.h"
+#include "SafeFileWrite.h"
 #include "ShutdownSignals.h"
 #include "SingleInstance.h"
 #include "TF_About.h"
@@ -32,7 +33,7 @@ int RunRivuka(QApplication& app)
     QApplication::setStyle(new TRivukaStyle); // the application owns it
 
     const QString folder = DataFolder();
-    QDir().mkpath(folder);
+    MakePrivateFolder(DataFolderBytes(folder)); // memos hold passwords: 0700 when new
     TSingleInstance instance(folder);
     switch (instance.Acquire()) {
     case TSingleInstance::TResult::Owner:

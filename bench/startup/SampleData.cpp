@@ -4,6 +4,9 @@
 //   sample_data look FOLDER   ten titled pages with a few everyday memos each
 //   sample_data full FOLDER   10 pages x 17 memos of 4 KB
 //   sample_data big FOLDER    as full, and the memo shown at start is 1 MB
+//   sample_data full|big FOLDER SHOWN_TEXT
+//                             also writes the memo shown at start to SHOWN_TEXT in
+//                             UTF-8 with LF line ends, for the same-content window
 //
 // The folder must exist; page files already in it are replaced.
 #include "ButtonsMemo.h"
@@ -123,6 +126,16 @@ std::vector<TPageSample> FullPages(bool bigShownMemo)
     return pages;
 }
 
+// The shown memo as a toolkit program would hold it: Unicode lines without CR.
+void WriteShownText(const std::string& path, const std::string& memo)
+{
+    std::string text = Cp932ToUtf8(memo);
+    std::erase(text, '\r');
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file || std::fwrite(text.data(), 1, text.size(), file) != text.size() || std::fclose(file) != 0)
+        throw RivukaError("cannot write " + path);
+}
+
 void WritePages(const std::string& folder, const std::vector<TPageSample>& pages)
 {
     for (int n = 0; n < 10; ++n) {
@@ -142,8 +155,8 @@ void WritePages(const std::string& folder, const std::vector<TPageSample>& pages
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s look|full|big FOLDER\n", argv[0]);
+    if (argc != 3 && argc != 4) {
+        std::fprintf(stderr, "usage: %s look|full|big FOLDER [SHOWN_TEXT]\n", argv[0]);
         return 2;
     }
     const std::string kind = argv[1];
@@ -151,8 +164,12 @@ int main(int argc, char* argv[])
     try {
         if (kind == "look")
             WritePages(folder, LookPages());
-        else if (kind == "full" || kind == "big")
-            WritePages(folder, FullPages(kind == "big"));
+        else if (kind == "full" || kind == "big") {
+            const std::vector<TPageSample> pages = FullPages(kind == "big");
+            WritePages(folder, pages);
+            if (argc == 4)
+                WriteShownText(argv[3], pages[0].Memos[static_cast<std::size_t>(pages[0].Selected)]);
+        }
         else {
             std::fprintf(stderr, "unknown kind: %s\n", kind.c_str());
             return 2;

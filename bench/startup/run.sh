@@ -3,10 +3,12 @@
 # the processor time used by then and the resident memory, for Rivuka with a full
 # data folder (10 pages x 17 memos of 4 KB) and with a 1 MB memo shown at start,
 # against a bare Qt Widgets window that holds as many widgets as Rivuka's main
-# window. The same bare window with its labels in Japanese, in Rivuka's two IPA
-# gothic faces, shows what the fonts alone cost. The four take turns (the order
-# rotates each round) on one Xvfb display; medians of RUNS rounds (default 15)
-# after one warm-up round.
+# window (the floor). The same bare window with its labels in Japanese, in Rivuka's
+# two IPA gothic faces, shows what the fonts alone cost. The same-content windows
+# are the comparison: that Japanese window with one of its widgets a plain text
+# editor holding the memo Rivuka shows at start (4 KB, or the 1 MB memo). The six
+# take turns (the order rotates each round) on one Xvfb display; medians of RUNS
+# rounds (default 15) after one warm-up round.
 #
 #   bash bench/startup/run.sh
 #   BUILD_DIR=build/mine RUNS=9 KEEP_RESULTS=/tmp/startup.txt bash bench/startup/run.sh
@@ -28,8 +30,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$work/full" "$work/big"
-"$helpers/sample_data" full "$work/full"
-"$helpers/sample_data" big "$work/big"
+"$helpers/sample_data" full "$work/full" "$work/full.txt"
+"$helpers/sample_data" big "$work/big" "$work/big.txt"
 count=$(QT_QPA_PLATFORM=offscreen "$helpers/widget_count")
 echo "main window widgets: $count"
 
@@ -38,16 +40,18 @@ run_case() { # name -> one result line appended to $work/results
   case $1 in
     bare) line=$("$helpers/startup_probe" "$helpers/bare_window" "$count") ;;
     japanese) line=$("$helpers/startup_probe" "$helpers/bare_window" "$count" japanese) ;;
+    same_full) line=$("$helpers/startup_probe" "$helpers/bare_window" "$count" japanese "$work/full.txt") ;;
+    same_big) line=$("$helpers/startup_probe" "$helpers/bare_window" "$count" japanese "$work/big.txt") ;;
     full) line=$(RIVUKA_DATA_DIR=$work/full "$helpers/startup_probe" "$rivuka") ;;
     big) line=$(RIVUKA_DATA_DIR=$work/big "$helpers/startup_probe" "$rivuka") ;;
   esac
   echo "$1 $line" >>"$work/results"
 }
 
-cases=(bare japanese full big)
+cases=(bare japanese same_full full same_big big)
 for round in $(seq 0 "$runs"); do
-  for i in 0 1 2 3; do
-    run_case "${cases[$(((round + i) % 4))]}"
+  for i in "${!cases[@]}"; do
+    run_case "${cases[$(((round + i) % ${#cases[@]}))]}"
   done
   # Round 0 warms the caches and lets Rivuka write its settings file once.
   [ "$round" -eq 0 ] && : >"$work/results"
@@ -59,22 +63,33 @@ median() { # case field -> median of that field over the case's lines
     "$work/results" | sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+ratio() { # case field comparison-case -> the case's median over the comparison's
+  awk -v a="$(median "$1" "$2")" -v b="$(median "$3" "$2")" 'BEGIN { printf "%.2f", a / b }'
+}
+
 echo
-echo "| program | start to mapped | ratio | processor time | ratio | VmRSS when mapped | ratio | VmHWM 1 s later | ratio |"
-echo "|---|---:|---:|---:|---:|---:|---:|---:|---:|"
-for c in bare japanese full big; do
+echo "| program | start to mapped | processor time | VmRSS when mapped | VmHWM 1 s later |"
+echo "|---|---:|---:|---:|---:|"
+for c in "${cases[@]}"; do
   case $c in
-    bare) label="bare Qt window, $count widgets (comparison)" ;;
+    bare) label="bare Qt window, $count widgets (floor)" ;;
     japanese) label="the same, labels in Japanese in the IPA faces" ;;
+    same_full) label="the same with a text editor holding the 4 KB memo (comparison)" ;;
     full) label="Rivuka, 10 x 17 memos of 4 KB" ;;
+    same_big) label="the same-content window with the 1 MB memo (comparison)" ;;
     big) label="Rivuka, the same with a 1 MB memo shown" ;;
   esac
-  awk -v l="$label" \
-    -v ms="$(median "$c" map_ms)" -v bms="$(median bare map_ms)" \
-    -v cpu="$(median "$c" cpu_ms)" -v bcpu="$(median bare cpu_ms)" \
-    -v rss="$(median "$c" rss_kb)" -v brss="$(median bare rss_kb)" \
-    -v hwm="$(median "$c" settled_hwm_kb)" -v bhwm="$(median bare settled_hwm_kb)" \
-    'BEGIN { printf "| %s | %.0f ms | %.2f | %.0f ms | %.2f | %.1f MB | %.2f | %.1f MB | %.2f |\n", l, ms, ms / bms, cpu, cpu / bcpu, rss / 1024, rss / brss, hwm / 1024, hwm / bhwm }'
+  awk -v l="$label" -v ms="$(median "$c" map_ms)" -v cpu="$(median "$c" cpu_ms)" \
+    -v rss="$(median "$c" rss_kb)" -v hwm="$(median "$c" settled_hwm_kb)" \
+    'BEGIN { printf "| %s | %.0f ms | %.0f ms | %.1f MB | %.1f MB |\n", l, ms, cpu, rss / 1024, hwm / 1024 }'
+done
+
+echo
+echo "| ratio | start to mapped | processor time | VmRSS when mapped | VmHWM 1 s later |"
+echo "|---|---:|---:|---:|---:|"
+for pair in "full same_full" "big same_big" "full bare" "big bare"; do
+  set -- $pair
+  echo "| $1 / $2 | $(ratio "$1" map_ms "$2") | $(ratio "$1" cpu_ms "$2") | $(ratio "$1" rss_kb "$2") | $(ratio "$1" settled_hwm_kb "$2") |"
 done
 echo
 echo "medians of $runs rounds (KEEP_RESULTS=FILE keeps every run's figures)"

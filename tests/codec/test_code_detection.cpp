@@ -3,6 +3,7 @@
 // test_code_reference.cpp).
 #include "CodeNormalization.h"
 #include "HexBytes.h"
+#include "JapaneseCodeName.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -13,7 +14,7 @@ struct DetectionCase
 {
     const char* name;
     std::string bytes;
-    int code;
+    JapaneseCode code;
 };
 
 void PrintTo(const DetectionCase& c, std::ostream* os)
@@ -30,7 +31,7 @@ TEST_P(Detection, GivesCode)
     EXPECT_EQ(DetectJapaneseCode(GetParam().bytes), GetParam().code);
 }
 
-using namespace JapaneseCode;
+using enum JapaneseCode;
 
 const DetectionCase MarkCases[] = {
     {"Empty", "", NotText}, {"Utf16LeMarkAlone", Hex("FF FE"), Utf16Le},

@@ -5,6 +5,7 @@
 // checked on the lines without them.
 #include "CodeNormalization.h"
 #include "JisMapping.h"
+#include "JapaneseCodeName.h"
 
 #include <fstream>
 #include <functional>
@@ -82,7 +83,7 @@ std::string JisX0208Part(std::string_view sample)
 struct Encoding
 {
     const char* name;
-    int code;
+    JapaneseCode code;
     std::function<std::optional<std::string>(std::string_view)> encode; // from Shift_JIS
     bool onlyJisX0208;
 };

@@ -117,4 +117,79 @@ TEST(SafeFileWrite, AShortWriteLeavesTheOldFileWhole)
     EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
 
+// Memos hold passwords: under the usual umask 022 everything Rivuka makes is the
+// user's alone, and what the user made keeps its mode.
+class UsualUmask
+{
+public:
+    UsualUmask()
+        : Before(::umask(022))
+    {
+    }
+    UsualUmask(const UsualUmask&) = delete;
+    UsualUmask& operator=(const UsualUmask&) = delete;
+    ~UsualUmask() { ::umask(Before); }
+
+private:
+    mode_t Before;
+};
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat st = {};
+    return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 07777;
+}
+
+TEST(SafeFileWrite, NewFilesAreTheUsersAloneAndOldOnesKeepTheirMode)
+{
+    const UsualUmask umask022;
+    TempFolder folder;
+    struct Case
+    {
+        const char* Name;
+        const char* File;
+        int OldMode; // -1: no file yet
+        int StaleTemporaryMode; // -1: none left over
+        mode_t Expected;
+    };
+    const Case cases[] = {
+        {"new page", "TabData_00.ini", -1, -1, 0600},
+        {"new settings beside a wide leftover temporary file", "Rivuka.ini", -1, 0666, 0600},
+        {"the user's readable page", "TabData_01.ini", 0644, -1, 0644},
+        {"the user's private page", "TabData_02.ini", 0600, 0644, 0600},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = folder.File(c.File);
+        if (c.OldMode >= 0) {
+            WriteBytes(path, "old");
+            ::chmod(path.c_str(), static_cast<mode_t>(c.OldMode));
+        }
+        if (c.StaleTemporaryMode >= 0) {
+            WriteBytes(path + ".tmp", "stale");
+            ::chmod((path + ".tmp").c_str(), static_cast<mode_t>(c.StaleTemporaryMode));
+        }
+        WriteWholeFile(path, "new");
+        EXPECT_EQ(ModeOf(path), c.Expected);
+        EXPECT_EQ(ReadBytes(path), "new");
+    }
+}
+
+TEST(SafeFileWrite, ANewDataFolderIsPrivateAndAnOldOneKeepsItsMode)
+{
+    const UsualUmask umask022;
+    TempFolder folder;
+    const std::string nested = folder.File("share/Rivuka");
+    ASSERT_TRUE(MakePrivateFolder(nested + "/"));
+    EXPECT_EQ(ModeOf(nested), 0700u);
+    EXPECT_EQ(ModeOf(folder.File("share")), 0755u); // not ours to narrow
+    fs::create_directory(folder.File("old"));
+    ::chmod(folder.File("old").c_str(), 0755);
+    EXPECT_TRUE(MakePrivateFolder(folder.File("old")));
+    EXPECT_EQ(ModeOf(folder.File("old")), 0755u);
+    WriteBytes(folder.File("plain"), "x");
+    EXPECT_FALSE(MakePrivateFolder(folder.File("plain")));
+    EXPECT_FALSE(MakePrivateFolder(folder.File("plain/below")));
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,6 +33,17 @@ TEST(SingleInstance, SecondStartOnTheSameFolderCallsTheFirstForward)
     QTemporaryDir other;
     TSingleInstance third(other.path());
     EXPECT_EQ(third.Acquire(), TResult::Owner);
+}
+
+TEST(SingleInstance, TheLockFileIsTheUsersAlone)
+{
+    const mode_t before = ::umask(022);
+    QTemporaryDir folder;
+    TSingleInstance owner(folder.path());
+    ASSERT_EQ(owner.Acquire(), TResult::Owner);
+    const QFile::Permissions expected = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    EXPECT_EQ(QFile::permissions(QDir(folder.path()).filePath(TSingleInstance::LockFileName())), expected);
+    ::umask(before);
 }
 
 TEST(SingleInstance, LockOfACrashedRunIsTakenOver)

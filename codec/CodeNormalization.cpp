@@ -49,7 +49,7 @@ bool LooksLikeUtf8(std::string_view text)
 
 } // namespace
 
-int DetectJapaneseCode(std::string_view text)
+JapaneseCode DetectJapaneseCode(std::string_view text)
 {
     if (text.empty())
         return JapaneseCode::NotText;

@@ -1,7 +1,5 @@
 #include "LegacyCodeScan.h"
 
-#include "CodeNormalization.h"
-
 #include <algorithm>
 #include <cstddef>
 
@@ -85,7 +83,7 @@ Step StepEucJp(const unsigned char* b, std::size_t i, Reading& r, Evidence& e)
 // Shift_JIS can read only as runs of half-width katakana starting with "､" or "･";
 // half-width katakana in Shift_JIS reads as EUC-JP kanji instead. A Shift_JIS reading
 // that needs user-defined characters is no real text either.
-int Undecided(const Evidence& e)
+JapaneseCode Undecided(const Evidence& e)
 {
     if (e.sjisUserCodes > 0 || (e.eucKana > 0 && e.eucKana * 2 >= e.eucPairs))
         return JapaneseCode::EucJp;
@@ -94,7 +92,7 @@ int Undecided(const Evidence& e)
 
 } // namespace
 
-int ScanLegacyCode(std::string_view text)
+JapaneseCode ScanLegacyCode(std::string_view text)
 {
     const std::size_t n = text.size();
     if (n == 0)
