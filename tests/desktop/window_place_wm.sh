@@ -22,6 +22,7 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL: $*" >&2
+    [ -s "$work/rivuka.log" ] && sed 's/^/rivuka: /' "$work/rivuka.log" >&2
     exit 1
 }
 
@@ -38,7 +39,9 @@ await() {
 
 screen_w=1024 screen_h=768
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# -noreset: without a window manager the last client to leave would reset the
+# server, and the next start could find it unable to take connections.
+Xvfb -displayfd 3 -noreset -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
 await "X server" test -s "$work/display"
