@@ -3,7 +3,8 @@
 //
 // Ownership: the object owns neither its editor nor its window; the creating
 // window sets Editor and OwnerForm right after construction and keeps both alive
-// longer than this object.
+// longer than this object. Nothing here knows the window's menus: State tells the
+// facts the commands' enable rules read, and the window applies them.
 //
 // Text is code page 932 bytes in std::string. Every position and length (caret,
 // selection start and length, line starts, top position, column) counts bytes of
@@ -18,11 +19,12 @@
 //   EditSupport.cpp           text and line access, view, modes, font, clipboard,
 //                             status texts, double click, CaretLine and the
 //                             byte-position helpers
-//   EditSupportMenuState.cpp  command availability (UpdateMenuState)
+//   EditSupportState.cpp      the facts of the commands' enable rules (State)
 //   EditSupportLineTools.cpp  line tools and spreadsheet clipboard conversions
 //   EditSupportWeb.cpp        links, browser, web search and page titles
 #pragma once
 
+#include "EditorState.h"
 #include "PageDownload.h"
 
 #include <QFont>
@@ -38,8 +40,7 @@ class TMemoEdit;
 class TEditSupport
 {
 public:
-    // The window that owns the editor: menu items are looked up in it by name,
-    // and it is the parent of every launch.
+    // The window that owns the editor.
     QWidget* OwnerForm = nullptr;
     // The control every operation works on.
     TMemoEdit* Editor = nullptr;
@@ -129,9 +130,10 @@ public:
     // Throws RivukaError on a failed UTF-8 decoding.
     static std::string ToShiftJis(std::string_view text);
 
-    // ---- command availability (EditSupportMenuState.cpp) ----
-    // Enables the editing items named prefix + suffix in OwnerForm; missing ones are skipped.
-    void UpdateMenuState(const std::string& prefix);
+    // ---- command availability (EditSupportState.cpp) ----
+    // Write mode and selection, and of the costly facts those named in facts
+    // (TEditorFact bits); the others stay false.
+    TEditorState State(unsigned facts) const;
 
     // ---- line tools and spreadsheet conversions (EditSupportLineTools.cpp) ----
     void SpaceIndent(bool on); // guarded, needs a selection, reselects the block, focus

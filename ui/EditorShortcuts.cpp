@@ -3,15 +3,17 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QWidget>
+#include <utility>
 
 namespace {
 
 class TShortcutKeys : public QObject
 {
 public:
-    explicit TShortcutKeys(QWidget* editor)
+    TShortcutKeys(QWidget* editor, std::function<void()> beforeKey)
         : QObject(editor)
         , Editor(editor)
+        , BeforeKey(std::move(beforeKey))
     {
     }
 
@@ -30,6 +32,9 @@ public:
             key->accept();
             return true;
         }
+        // The enabled states are those of this moment, not of the last opening of a menu.
+        if (BeforeKey)
+            BeforeKey();
         action->trigger(); // nothing when disabled
         return true;
     }
@@ -49,11 +54,12 @@ private:
     }
 
     QWidget* Editor;
+    std::function<void()> BeforeKey;
 };
 
 } // namespace
 
-void ClaimShortcutKeys(QWidget* editor)
+void ClaimShortcutKeys(QWidget* editor, std::function<void()> beforeKey)
 {
-    editor->installEventFilter(new TShortcutKeys(editor));
+    editor->installEventFilter(new TShortcutKeys(editor, std::move(beforeKey)));
 }

@@ -7,7 +7,11 @@
 // Keys that no action claims stay with the editor.
 #pragma once
 
+#include <functional>
+
 class QWidget;
 
 // Installs the key handling on editor; it lives as long as the editor.
-void ClaimShortcutKeys(QWidget* editor);
+// beforeKey runs at every claimed key press before the action is asked to act
+// (the refresh of the actions' enabled states).
+void ClaimShortcutKeys(QWidget* editor, std::function<void()> beforeKey = {});

@@ -29,7 +29,12 @@ TF_Main::TF_Main(const std::string& dataFolder, QWidget* parent)
     , DataFolderPath(dataFolder)
 {
     CreateControls();
+    Support = std::make_unique<TEditSupport>();
+    Support->Editor = RichEdit;
+    Support->OwnerForm = this;
+    Support->ShowStatus = [this](const QString& text) { SetStatusText(3, text); };
     CreateMenus();
+    CreateFind();
     FormCreate(this);
 }
 
@@ -44,10 +49,6 @@ TF_Main::~TF_Main()
 void TF_Main::FormCreate(QObject*)
 {
     PageSet = std::make_unique<TTabMemo>(DataFolderPath);
-    Support = std::make_unique<TEditSupport>();
-    Support->Editor = RichEdit;
-    Support->OwnerForm = this;
-    Support->ShowStatus = [this](const QString& text) { SetStatusText(3, text); };
     FrameBevelCount = 0;
     CreateFrameBevels();
     for (int i = 0; i < 17; ++i) {

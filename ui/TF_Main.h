@@ -17,9 +17,8 @@
 //                       choice, tab title, save, reload, restores, caption alignment
 //   TF_MainTools.cpp    tool texts' pressed look, frame bevels, wrap toggle,
 //                       copy-paste assist, double-click link, editor events
-//   TF_MainMenus.cpp    both menus with their items, captions and shortcuts, and
-//                       the MM_, PM_ and StaticText_ command handlers that route to
-//                       Support or run a dialog
+//   TF_MainMenus.cpp    both menus: the window's own items and their commands; the
+//                       editing items come from the command table (EditorCommands.h)
 //   TF_MainReorder.cpp  the arrows, the move toggle and the temporary memory
 //   TF_MainUrlDrop.cpp  the URL drop area
 //
@@ -48,6 +47,9 @@ class QMenuBar;
 class QStatusBar;
 class QTabBar;
 class QToolButton;
+class TEditorMenu;
+class TFindBar;
+class TF_Search;
 class TMemoEdit;
 class TToolText;
 
@@ -158,36 +160,10 @@ public:
     QMenu* MM_Edit = nullptr;
     QAction* MM_WriteMode = nullptr;
     QAction* N5 = nullptr;
-    QAction* MM_Undo = nullptr;
-    QAction* N7 = nullptr;
-    QAction* MM_Cut = nullptr;
-    QAction* MM_Copy = nullptr;
-    QAction* MM_Paste = nullptr;
-    QAction* MM_Delete = nullptr;
-    QMenu* Excel2 = nullptr;
-    QAction* MM_Copy_Excel = nullptr;
-    QAction* MM_Copy_Excel2 = nullptr;
-    QAction* MM_Paste_Excel = nullptr;
-    QAction* N8 = nullptr;
-    QAction* MM_SelectAll = nullptr;
-    QAction* N15 = nullptr;
-    QAction* MM_Spase_Indent = nullptr;
-    QAction* MM_Spase_Indent_Gyaku = nullptr;
-    QAction* N1 = nullptr;
-    QAction* MM_DateTime = nullptr;
-    QAction* MM_Date = nullptr;
-    QAction* N2 = nullptr;
-    QAction* MM_HtmlLink = nullptr;
-    QAction* MM_Google = nullptr;
-    QAction* MM_Html_InsertTitle = nullptr;
-    QAction* N13 = nullptr;
-    QMenu* N18 = nullptr;
-    QAction* MM_TrimRight = nullptr;
-    QAction* MM_Trim = nullptr;
-    QAction* MM_SpaceChange = nullptr;
-    QAction* MM_InsertStr_Left = nullptr;
-    QAction* MM_InsertStr_Right = nullptr;
-    QAction* MM_Delete_EmptyLine = nullptr;
+    TEditorMenu* EditMenuItems = nullptr; // the editing items of MM_Edit
+    QAction* N19 = nullptr;
+    QAction* MM_FindInMemo = nullptr;
+    QAction* MM_FindAll = nullptr;
     QMenu* N9 = nullptr;
     QAction* MM_Load_C = nullptr;
     QAction* MM_Load_File = nullptr;
@@ -208,36 +184,7 @@ public:
     QMenu* PopupMenu1 = nullptr;
     QAction* PM_ViewForm = nullptr;
     QAction* N14 = nullptr;
-    QAction* PM_Undo = nullptr;
-    QAction* N6 = nullptr;
-    QAction* PM_Cut = nullptr;
-    QAction* PM_Copy = nullptr;
-    QAction* PM_Paste = nullptr;
-    QAction* PM_Delete = nullptr;
-    QMenu* Excel1 = nullptr;
-    QAction* PM_Copy_Excel = nullptr;
-    QAction* PM_Copy_Excel2 = nullptr;
-    QAction* PM_Paste_Excel = nullptr;
-    QAction* N4 = nullptr;
-    QAction* PM_SelectAll = nullptr;
-    QAction* N10 = nullptr;
-    QAction* PM_HtmlLink = nullptr;
-    QAction* PM_Google = nullptr;
-    QAction* PM_Html_InsertTitle = nullptr;
-    QAction* N11 = nullptr;
-    QMenu* N17 = nullptr;
-    QAction* PM_TrimRight = nullptr;
-    QAction* PM_Trim = nullptr;
-    QAction* PM_SpaceChange = nullptr;
-    QAction* PM_InsertStr_Left = nullptr;
-    QAction* PM_InsertStr_Right = nullptr;
-    QAction* PM_Delete_EmptyLine = nullptr;
-    QMenu* N16 = nullptr;
-    QAction* PM_Spase_Indent = nullptr;
-    QAction* PM_Spase_Indent_Gyaku = nullptr;
-    QAction* N12 = nullptr;
-    QAction* PM_DateTime = nullptr;
-    QAction* PM_Date = nullptr;
+    TEditorMenu* PopupItems = nullptr; // the editing items of PopupMenu1
 
     // ---- creation, first show, destruction, settings (TF_Main.cpp) ----
     void FormCreate(QObject* Sender);
@@ -306,28 +253,6 @@ public:
     void MM_EditClick(QObject* Sender);
     void PopupMenu1Popup(QObject* Sender);
     void MM_ExitClick(QObject* Sender);
-    void MM_UndoClick(QObject* Sender);
-    void MM_CutClick(QObject* Sender);
-    void MM_CopyClick(QObject* Sender);
-    void MM_PasteClick(QObject* Sender);
-    void MM_DeleteClick(QObject* Sender);
-    void MM_Copy_ExcelClick(QObject* Sender);
-    void MM_Copy_Excel2Click(QObject* Sender);
-    void MM_Paste_ExcelClick(QObject* Sender);
-    void MM_SelectAllClick(QObject* Sender);
-    void MM_Spase_IndentClick(QObject* Sender);
-    void MM_Spase_Indent_GyakuClick(QObject* Sender);
-    void MM_DateTimeClick(QObject* Sender);
-    void MM_DateClick(QObject* Sender);
-    void MM_HtmlLinkClick(QObject* Sender);
-    void MM_GoogleClick(QObject* Sender);
-    void MM_Html_InsertTitleClick(QObject* Sender);
-    void MM_TrimRightClick(QObject* Sender);
-    void MM_TrimClick(QObject* Sender);
-    void MM_SpaceChangeClick(QObject* Sender);
-    void MM_InsertStr_LeftClick(QObject* Sender);
-    void MM_InsertStr_RightClick(QObject* Sender);
-    void MM_Delete_EmptyLineClick(QObject* Sender);
     void MM_CalcClick(QObject* Sender);
     void MM_CmdClick(QObject* Sender);
     void MM_SoftTitleClick(QObject* Sender);
@@ -336,39 +261,6 @@ public:
     void MM_Help_WebClick(QObject* Sender);
     void MM_AboutClick(QObject* Sender);
     void PM_ViewFormClick(QObject* Sender);
-    void PM_UndoClick(QObject* Sender);
-    void PM_CutClick(QObject* Sender);
-    void PM_CopyClick(QObject* Sender);
-    void PM_PasteClick(QObject* Sender);
-    void PM_DeleteClick(QObject* Sender);
-    void PM_Copy_ExcelClick(QObject* Sender);
-    void PM_Copy_Excel2Click(QObject* Sender);
-    void PM_Paste_ExcelClick(QObject* Sender);
-    void PM_SelectAllClick(QObject* Sender);
-    void PM_HtmlLinkClick(QObject* Sender);
-    void PM_GoogleClick(QObject* Sender);
-    void PM_Html_InsertTitleClick(QObject* Sender);
-    void PM_TrimRightClick(QObject* Sender);
-    void PM_TrimClick(QObject* Sender);
-    void PM_SpaceChangeClick(QObject* Sender);
-    void PM_InsertStr_LeftClick(QObject* Sender);
-    void PM_InsertStr_RightClick(QObject* Sender);
-    void PM_Delete_EmptyLineClick(QObject* Sender);
-    void PM_Spase_IndentClick(QObject* Sender);
-    void PM_Spase_Indent_GyakuClick(QObject* Sender);
-    void PM_DateTimeClick(QObject* Sender);
-    void PM_DateClick(QObject* Sender);
-    void StaticText_UndoClick(QObject* Sender);
-    void StaticText_PasteClick(QObject* Sender);
-    void StaticText_CopyClick(QObject* Sender);
-    void StaticText_AllSelectClick(QObject* Sender);
-    void StaticText_ClearClick(QObject* Sender);
-    void StaticText_MoveTopClick(QObject* Sender);
-    void StaticText_MoveEndClick(QObject* Sender);
-    void StaticText_Copy2Click(QObject* Sender);
-    void StaticText_Paste_AddClick(QObject* Sender);
-    void StaticText_DateTimeClick(QObject* Sender);
-    void StaticText_DateClick(QObject* Sender);
 
     // ---- reordering and the temporary memory (TF_MainReorder.cpp) ----
     void SpeedButton_MoveClick(QObject* Sender);
@@ -380,6 +272,18 @@ public:
     // SaveSettings wrote it.
     void LoadHeldMemo();
     void SaveHeldMemo();
+
+    // ---- find in the memo and in all memos (TF_MainFind.cpp) ----
+    TFindBar* FindBar = nullptr; // under the editor
+    TF_Search* F_Search = nullptr; // the search window, made when first opened
+    QAction* Action_FindNext = nullptr; // F4 and Shift+F4 anywhere in the window
+    QAction* Action_FindPrevious = nullptr;
+    void CreateFind();
+    void MM_FindInMemoClick(QObject* Sender);
+    void MM_FindAllClick(QObject* Sender);
+    // Shows the hit (ordinal within its memo) of query in that page and slot, as a
+    // switch to it does, and selects it.
+    void ShowFoundHit(int page, int slot, int ordinal, const QString& query);
 
     // ---- URL drop area (TF_MainUrlDrop.cpp) ----
     void SpeedButton_GetUrlClick(QObject* Sender);

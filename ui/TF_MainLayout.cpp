@@ -3,6 +3,7 @@
 // the window's size through layouts.
 #include "ColorNumber.h"
 #include "CommandGuard.h"
+#include "EditorCommands.h"
 #include "MemoEdit.h"
 #include "ShownFont.h"
 #include "TF_Main.h"
@@ -300,27 +301,28 @@ void TF_Main::CreateControls()
         [this] { RunGuarded(this, [this] { StaticText_Edit_EnableMouseUp(StaticText_Edit_Enable); }); });
     connect(StaticText_Orikaesi, &TToolText::Released, this,
         [this] { RunGuarded(this, [this] { StaticText_OrikaesiMouseUp(StaticText_Orikaesi); }); });
+    // The window's own tool texts; the others run their command of the table.
     using TClick = void (TF_Main::*)(QObject*);
-    const std::pair<TToolText*, TClick> clicks[] = {
+    const std::pair<TToolText*, TClick> ownClicks[] = {
         {StaticText_Tab, &TF_Main::StaticText_TabClick},
         {StaticText_Save, &TF_Main::StaticText_SaveClick},
-        {StaticText_Undo, &TF_Main::StaticText_UndoClick},
-        {StaticText_Paste, &TF_Main::StaticText_PasteClick},
-        {StaticText_Copy, &TF_Main::StaticText_CopyClick},
-        {StaticText_AllSelect, &TF_Main::StaticText_AllSelectClick},
-        {StaticText_Clear, &TF_Main::StaticText_ClearClick},
-        {StaticText_MoveTop, &TF_Main::StaticText_MoveTopClick},
-        {StaticText_MoveEnd, &TF_Main::StaticText_MoveEndClick},
-        {StaticText_Copy2, &TF_Main::StaticText_Copy2Click},
-        {StaticText_DateTime, &TF_Main::StaticText_DateTimeClick},
-        {StaticText_Date, &TF_Main::StaticText_DateClick},
-        {StaticText_Paste_Add, &TF_Main::StaticText_Paste_AddClick},
     };
-    for (const auto& [text, click] : clicks) {
+    for (const TToolTextDesign& design : ToolTexts) {
+        TToolText* text = this->*design.Member;
+        if (text == StaticText_Edit_Enable || text == StaticText_Orikaesi)
+            continue;
         connect(text, &TToolText::Released, this,
-            [this, text = text] { RunGuarded(this, [this, text] { StaticText_TabMouseUp(text); }); });
-        connect(text, &TToolText::Clicked, this,
-            [this, text = text, click = click] { RunGuarded(this, [&] { (this->*click)(text); }); });
+            [this, text] { RunGuarded(this, [this, text] { StaticText_TabMouseUp(text); }); });
+        if (const TEditorCommand* command = CommandOfToolText(design.Name)) {
+            connect(text, &TToolText::Clicked, this,
+                [this, run = command->Run] { RunGuarded(this, [&] { run(*Support, this); }); });
+            continue;
+        }
+        for (const auto& [own, click] : ownClicks) {
+            if (own == text)
+                connect(text, &TToolText::Clicked, this,
+                    [this, text, click = click] { RunGuarded(this, [&] { (this->*click)(text); }); });
+        }
     }
 
     // The rest of the top strip.

@@ -1,45 +1,19 @@
-// Command availability: the editing items of a menu, found by name in the
-// owning window, enabled from write mode, selection, clipboard text and a link
-// in the caret line.
-#include "../MenuItemSuffixes.h"
+// Command availability: the facts about the editor that the editing commands'
+// enable rules read (write mode, selection, clipboard text, a link in the caret
+// line), and the rules themselves.
 #include "test_edit_support_fixture.h"
 
-#include <QAction>
-#include <QMenu>
-#include <set>
+#include <QClipboard>
+
+namespace {
+
+const unsigned AllFacts = FactClipboardText | FactLinkAtCaret;
 
 class TMenuStateTest : public TEditorTest
 {
-protected:
-    void SetUp() override
-    {
-        TEditorTest::SetUp();
-        // Items sit in menus, as in the windows.
-        auto* menu = new QMenu(Window.get());
-        for (const char* suffix : Suffixes) {
-            auto* action = new QAction(menu);
-            action->setObjectName(QString("PM") + suffix);
-            menu->addAction(action);
-        }
-    }
-
-    QAction* Item(const std::string& name) const
-    {
-        return Window->findChild<QAction*>(QString::fromStdString(name));
-    }
-
-    std::set<std::string> Enabled(const std::string& prefix) const
-    {
-        std::set<std::string> names;
-        for (const char* suffix : Suffixes) {
-            if (QAction* item = Item(prefix + suffix); item != nullptr && item->isEnabled())
-                names.insert(suffix);
-        }
-        return names;
-    }
 };
 
-TEST_F(TMenuStateTest, RulesFollowModeSelectionClipboardAndLink)
+TEST_F(TMenuStateTest, FactsFollowModeSelectionClipboardAndLink)
 {
     struct TCase
     {
@@ -49,30 +23,24 @@ TEST_F(TMenuStateTest, RulesFollowModeSelectionClipboardAndLink)
         int SelStart;
         int SelLength;
         bool ClipboardText;
-        std::set<std::string> Expected;
+        TEditorState Expected; // Write, Selection, ClipboardText, LinkAtCaret
     };
-    const std::set<std::string> all(std::begin(Suffixes), std::end(Suffixes));
     const TCase cases[] = {
         {"view mode, selection, clipboard, link", "see http://p/1\r\n", false, 0, 3, true,
-            {"_Copy", "_Copy_Excel", "_Copy_Excel2", "_Google", "_HtmlLink"}},
-        {"view mode, selection, clipboard, no link", "plain\r\n", false, 0, 3, true,
-            {"_Copy", "_Copy_Excel", "_Copy_Excel2", "_Google"}},
-        {"write mode with nothing", "plain\r\n", true, 0, 0, false,
-            {"_Undo", "_Date", "_DateTime", "_Spase_Indent", "_Spase_Indent_Gyaku"}},
-        {"write mode with everything", "https://p/\r\n", true, 0, 5, true, all},
-        {"upper-case scheme is no link", "HTTP://P/\r\n", true, 0, 0, false,
-            {"_Undo", "_Date", "_DateTime", "_Spase_Indent", "_Spase_Indent_Gyaku"}},
-        {"link on another line", "http://p/\r\nplain", true, 13, 0, false,
-            {"_Undo", "_Date", "_DateTime", "_Spase_Indent", "_Spase_Indent_Gyaku"}},
+            {false, true, true, true}},
+        {"view mode, selection, clipboard, no link", "plain\r\n", false, 0, 3, true, {false, true, true, false}},
+        {"write mode with nothing", "plain\r\n", true, 0, 0, false, {true, false, false, false}},
+        {"write mode with everything", "https://p/\r\n", true, 0, 5, true, {true, true, true, true}},
+        {"upper-case scheme is no link", "HTTP://P/\r\n", true, 0, 0, false, {true, false, false, false}},
+        {"link on another line", "http://p/\r\nplain", true, 13, 0, false, {true, false, false, false}},
         {"link on the line of the selection end", "plain\r\nx http://p/", true, 1, 8, false,
-            {"_Undo", "_Copy", "_Copy_Excel", "_Copy_Excel2", "_Cut", "_Delete", "_Delete_EmptyLine", "_Date",
-                "_DateTime", "_Spase_Indent", "_Spase_Indent_Gyaku", "_HtmlLink", "_Html_InsertTitle",
-                "_Google", "_TrimRight", "_Trim", "_SpaceChange", "_InsertStr_Left", "_InsertStr_Right"}},
-        {"link behind Japanese text", Sj("リンク") + "http://p/", false, 0, 0, false, {"_HtmlLink"}},
+            {true, true, false, true}},
+        {"link behind Japanese text", Sj("リンク") + "http://p/", false, 0, 0, false, {false, false, false, true}},
         // 82 68 is one character: its trail byte does not start "http://".
-        {"no link from a trail byte", Sj("Ｉttp://p/"), false, 0, 0, false, {}},
+        {"no link from a trail byte", Sj("Ｉttp://p/"), false, 0, 0, false, {false, false, false, false}},
     };
     for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
         Support.SetText(c.Text);
         Support.SetWritable(c.Write);
         Support.SetSelection(c.SelStart, c.SelLength);
@@ -80,29 +48,65 @@ TEST_F(TMenuStateTest, RulesFollowModeSelectionClipboardAndLink)
             QGuiApplication::clipboard()->setText("x");
         else
             QGuiApplication::clipboard()->clear();
-        Support.UpdateMenuState("PM");
-        EXPECT_EQ(Enabled("PM"), c.Expected) << c.Name;
+        const TEditorState state = Support.State(AllFacts);
+        EXPECT_EQ(state.Write, c.Expected.Write);
+        EXPECT_EQ(state.Selection, c.Expected.Selection);
+        EXPECT_EQ(state.ClipboardText, c.Expected.ClipboardText);
+        EXPECT_EQ(state.LinkAtCaret, c.Expected.LinkAtCaret);
     }
 }
 
-TEST_F(TMenuStateTest, MissingItemsAreSkippedAndOthersLeftAlone)
+TEST_F(TMenuStateTest, CostlyFactsAreTakenOnlyWhenAskedFor)
 {
-    // Only some items carry the prefix "MM"; the select-all item is never touched.
-    for (const char* name : {"MM_Copy", "MM_Google", "MM_SelectAll", "MM_Undo"}) {
-        auto* action = new QAction(Window.get());
-        action->setObjectName(name);
-        action->setEnabled(false);
-    }
-    Support.SetText("abc");
+    Support.SetText("see http://p/\r\n");
     Support.SetWritable(true);
-    Support.SetSelection(0, 2);
-    Support.UpdateMenuState("MM");
-    EXPECT_EQ(Enabled("MM"), (std::set<std::string> {"_Copy", "_Google", "_Undo"}));
-    EXPECT_FALSE(Item("MM_SelectAll")->isEnabled());
-    // The other prefix's items keep their state.
-    for (const char* suffix : Suffixes)
-        EXPECT_TRUE(Item(std::string("PM") + suffix)->isEnabled()) << suffix;
-
-    Support.OwnerForm = nullptr;
-    Support.UpdateMenuState("MM"); // no window: nothing to do
+    Support.SetSelection(0, 3);
+    QGuiApplication::clipboard()->setText("x");
+    const TEditorState cheap = Support.State(0);
+    EXPECT_TRUE(cheap.Write);
+    EXPECT_TRUE(cheap.Selection);
+    EXPECT_FALSE(cheap.ClipboardText);
+    EXPECT_FALSE(cheap.LinkAtCaret);
+    EXPECT_TRUE(Support.State(FactClipboardText).ClipboardText);
+    EXPECT_FALSE(Support.State(FactClipboardText).LinkAtCaret);
+    EXPECT_TRUE(Support.State(FactLinkAtCaret).LinkAtCaret);
 }
+
+TEST(EnableRules, EachRuleReadsItsFacts)
+{
+    using R = TEnableRule;
+    struct TCase
+    {
+        R Rule;
+        unsigned Facts;
+        // Enabled for the states none, write only, everything but write, everything.
+        bool None, WriteOnly, AllButWrite, All;
+    };
+    const TCase cases[] = {
+        {R::Always, 0, true, true, true, true},
+        {R::Write, 0, false, true, false, true},
+        {R::Selection, 0, false, false, true, true},
+        {R::ClipboardAndWrite, FactClipboardText, false, false, false, true},
+        {R::SelectionAndWrite, 0, false, false, false, true},
+        {R::Link, FactLinkAtCaret, false, false, true, true},
+        {R::LinkAndWrite, FactLinkAtCaret, false, false, false, true},
+    };
+    const TEditorState none {};
+    const TEditorState writeOnly {true, false, false, false};
+    const TEditorState allButWrite {false, true, true, true};
+    const TEditorState all {true, true, true, true};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Rule));
+        EXPECT_EQ(FactsOf(c.Rule), c.Facts);
+        EXPECT_EQ(IsEnabled(c.Rule, none), c.None);
+        EXPECT_EQ(IsEnabled(c.Rule, writeOnly), c.WriteOnly);
+        EXPECT_EQ(IsEnabled(c.Rule, allButWrite), c.AllButWrite);
+        EXPECT_EQ(IsEnabled(c.Rule, all), c.All);
+    }
+    // Each selection-and-write rule needs both facts.
+    EXPECT_FALSE(IsEnabled(R::SelectionAndWrite, {false, true, true, true}));
+    EXPECT_FALSE(IsEnabled(R::ClipboardAndWrite, {true, true, false, true}));
+    EXPECT_FALSE(IsEnabled(R::LinkAndWrite, {true, true, true, false}));
+}
+
+} // namespace

@@ -115,7 +115,7 @@ TEST_F(TMainMenus, EachMenuRefreshesItsOwnItemsWhenItOpens)
     const std::set<std::string> viewWithSelection = {"_Copy", "_Copy_Excel", "_Copy_Excel2", "_Google"};
     EXPECT_EQ(Enabled("MM"), viewWithSelection);
     EXPECT_EQ(Enabled("PM").size(), std::size(Suffixes) - 1) << "the pop-up keeps its design states";
-    EXPECT_FALSE(Window->PM_HtmlLink->isEnabled());
+    EXPECT_FALSE(Item("PM_HtmlLink")->isEnabled());
 
     OpenPopup();
     EXPECT_EQ(Enabled("PM"), viewWithSelection);
@@ -132,13 +132,15 @@ TEST_F(TMainMenus, EachMenuRefreshesItsOwnItemsWhenItOpens)
 
     // Items outside the rules keep their design states.
     for (QAction* item :
-        {Window->MM_WriteMode, Window->MM_SelectAll, Window->PM_SelectAll, Window->PM_ViewForm})
+        {Window->MM_WriteMode, Item("MM_SelectAll"), Item("PM_SelectAll"), Window->PM_ViewForm})
         EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
     EXPECT_FALSE(Window->Show1->menuAction()->isEnabled());
     EXPECT_TRUE(Window->Show1->actions().isEmpty());
 }
 
-TEST_F(TMainMenus, PopupKeysFollowTheLastRefreshAndNeverFallThroughToTheEditor)
+// The keys act on the enabled states of the moment they are pressed, not on those
+// of the last opening of the pop-up; a disabled key never reaches the editor.
+TEST_F(TMainMenus, PopupKeysActOnTheStateAtTheKeyPressAndNeverFallThroughToTheEditor)
 {
     TOpenedUrls urls;
     OpenWithMemo("\"line one\",https://example.com/x");
@@ -159,51 +161,70 @@ TEST_F(TMainMenus, PopupKeysFollowTheLastRefreshAndNeverFallThroughToTheEditor)
                 Window->Support->SetSelection(linkLine);
                 Key(Qt::Key_F3);
             },
-            original, 0},
-        {"Ctrl+V in view mode", [&] { Key(Qt::Key_V, Qt::ControlModifier); }, original, 0},
-        {"pop-up opened on the link line enables F3",
+            original, 1},
+        {"Ctrl+V in view mode", [&] { Key(Qt::Key_V, Qt::ControlModifier); }, original, 1},
+        {"Ctrl+Z in view mode", [&] { Key(Qt::Key_Z, Qt::ControlModifier); }, original, 1},
+        {"F3 off the link line",
             [&] {
-                OpenPopup();
+                Window->Support->SetSelection(0);
                 Key(Qt::Key_F3);
             },
             original, 1},
-        // Write mode with the states of that view-mode refresh: every editing key is dead.
+        // The pop-up opened in view mode with nothing selected, then write mode.
         {"typing works",
             [&] {
+                OpenPopup();
                 ToggleMode();
                 Window->Support->SetSelection(0);
                 QTest::keyClicks(Window->RichEdit, "ab");
             },
             "ab" + original, 1},
-        {"Ctrl+Z does not undo", [&] { Key(Qt::Key_Z, Qt::ControlModifier); }, "ab" + original, 1},
-        {"Ctrl+V does not paste", [&] { Key(Qt::Key_V, Qt::ControlModifier); }, "ab" + original, 1},
-        {"Shift+Ins neither pastes nor indents",
+        {"Ctrl+A and Ctrl+C copy",
             [&] {
-                Window->Support->SetSelection(0, 12);
-                Key(Qt::Key_Insert, Qt::ShiftModifier);
+                Key(Qt::Key_A, Qt::ControlModifier);
+                Key(Qt::Key_C, Qt::ControlModifier);
+                EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("abline one\nhttps://example.com/x\n"));
             },
             "ab" + original, 1},
-        {"Shift+Del does not cut", [&] { Key(Qt::Key_Delete, Qt::ShiftModifier); }, "ab" + original, 1},
-        // Refreshed in write mode with a selection: the keys run the program's commands.
-        {"Shift+Ins indents instead of pasting",
-            [&] {
-                OpenPopup();
-                Window->Support->SetSelection(0, 12);
-                Key(Qt::Key_Insert, Qt::ShiftModifier);
-            },
-            "  ab" + original, 1},
-        {"Ctrl+T cuts",
-            [&] {
-                Window->Support->SetSelection(0, 4);
-                Key(Qt::Key_T, Qt::ControlModifier);
-            },
-            original, 1},
         {"Ctrl+V pastes",
             [&] {
+                Window->Support->SetSelection(0);
                 QGuiApplication::clipboard()->setText(QStringLiteral("PASTED"));
                 Key(Qt::Key_V, Qt::ControlModifier);
             },
-            "PASTED" + original, 1},
+            "PASTEDab" + original, 1},
+        {"Shift+Ins without a selection neither pastes nor indents",
+            [&] {
+                Window->Support->SetSelection(0);
+                Key(Qt::Key_Insert, Qt::ShiftModifier);
+            },
+            "PASTEDab" + original, 1},
+        {"Shift+Ins indents instead of pasting",
+            [&] {
+                Window->Support->SetSelection(0, 18); // the first line and its break
+                Key(Qt::Key_Insert, Qt::ShiftModifier);
+            },
+            "  PASTEDab" + original, 1},
+        {"Ctrl+T cuts",
+            [&] {
+                Window->Support->SetSelection(0, 8);
+                Key(Qt::Key_T, Qt::ControlModifier);
+            },
+            "ab" + original, 1},
+        // Back in view mode: every editing key is inert again.
+        {"Ctrl+V does not paste",
+            [&] {
+                ToggleMode();
+                Window->Support->SetSelection(0);
+                Key(Qt::Key_V, Qt::ControlModifier);
+            },
+            "ab" + original, 1},
+        {"Shift+Del does not cut",
+            [&] {
+                Window->Support->SetSelection(0, 4);
+                Key(Qt::Key_Delete, Qt::ShiftModifier);
+            },
+            "ab" + original, 1},
     };
     for (const TStep& step : steps) {
         SCOPED_TRACE(step.Name);
@@ -212,17 +233,18 @@ TEST_F(TMainMenus, PopupKeysFollowTheLastRefreshAndNeverFallThroughToTheEditor)
         EXPECT_EQ(urls.Opened.size(), step.Opened);
     }
     EXPECT_EQ(urls.Opened.value(0), QStringLiteral("https://example.com/x"));
+    EXPECT_FALSE(Item("PM_Paste")->isEnabled()) << "the last key press refreshed the pop-up";
 }
 
 TEST_F(TMainMenus, WindowKeysActAnywhereAndCtrlWRefreshesTheEditMenuFirst)
 {
     OpenWithMemo("memo");
     // The design state of Undo is enabled; the refresh before the toggle sees view mode.
-    ASSERT_TRUE(Window->MM_Undo->isEnabled());
+    ASSERT_TRUE(Item("MM_Undo")->isEnabled());
     Window->TabControl1->setFocus();
     QTest::keyClick(Window->TabControl1, Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(Window->WriteMode);
-    EXPECT_FALSE(Window->MM_Undo->isEnabled());
+    EXPECT_FALSE(Item("MM_Undo")->isEnabled());
 
     QTest::keyClicks(Window->RichEdit, "x");
     Window->TabControl1->setFocus();

@@ -202,12 +202,12 @@ TEST_F(TViewWindow, MenuRulesSeeAnEditorThatIsAlwaysWritable)
             QGuiApplication::clipboard()->clear();
         OpenPopup();
         EXPECT_EQ(Enabled(), c.Expected);
-        EXPECT_TRUE(View->PM_SelectAll->isEnabled());
+        EXPECT_TRUE(View->findChild<QAction*>(QStringLiteral("PM_SelectAll"))->isEnabled());
     }
     EXPECT_FALSE(Window->WriteMode);
 }
 
-TEST_F(TViewWindow, ItsOwnKeysFollowTheStatesOfTheLastOpening)
+TEST_F(TViewWindow, ItsOwnKeysActOnTheStateAtTheKeyPress)
 {
     OpenWithMemo("x");
     Fill();
@@ -215,25 +215,23 @@ TEST_F(TViewWindow, ItsOwnKeysFollowTheStatesOfTheLastOpening)
 
     // Cut is Ctrl+T and undo is Ctrl+Y here.
     View->Support->SetSelection(0, 1);
-    OpenPopup();
-    View->Support->SetSelection(0, 1);
     Key(Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(ViewText(), "bc");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("a"));
     Key(Qt::Key_Y, Qt::ControlModifier);
     EXPECT_EQ(ViewText(), "abc");
 
-    // Opened with nothing on the clipboard, Ctrl+V stays off until the next opening.
+    // Opened with nothing on the clipboard, Ctrl+V pastes what the clipboard holds at the key press.
     QGuiApplication::clipboard()->clear();
     OpenPopup();
+    EXPECT_FALSE(View->findChild<QAction*>(QStringLiteral("PM_Paste"))->isEnabled());
     QGuiApplication::clipboard()->setText(QStringLiteral("P"));
     View->Support->SetSelection(0, 0);
     Key(Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(ViewText(), "abc");
-    OpenPopup();
-    View->Support->SetSelection(0, 0);
-    Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(ViewText(), "Pabc");
+    // With nothing selected Ctrl+C is inert: the clipboard keeps its text.
+    Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("P"));
 
     // Shift+Ins indents the selected lines instead of pasting.
     View->Support->SelectAll();
@@ -245,7 +243,7 @@ TEST_F(TViewWindow, PrefixAndSuffixBoxesAskInTheViewer)
 {
     struct TCase
     {
-        QAction* TF_View::*Item;
+        const char* Item;
         std::optional<QString> Answer; // nothing: Cancel
         QString Caption, Prompt;
         std::string Expected;
@@ -253,11 +251,11 @@ TEST_F(TViewWindow, PrefixAndSuffixBoxesAskInTheViewer)
     const QString left = QStringLiteral("行頭に文字を追加");
     const QString right = QStringLiteral("行末に文字を追加");
     const std::vector<TCase> cases = {
-        {&TF_View::PM_InsertStr_Left, QStringLiteral("> "), left,
+        {"PM_InsertStr_Left", QStringLiteral("> "), left,
             QStringLiteral("行頭に追加する文字を入力して下さい。"), "> a\r\n> b\r\n"},
-        {&TF_View::PM_InsertStr_Right, QStringLiteral(";"), right,
+        {"PM_InsertStr_Right", QStringLiteral(";"), right,
             QStringLiteral("行末に追加する文字を入力して下さい。"), "a;\r\nb;\r\n"},
-        {&TF_View::PM_InsertStr_Left, std::nullopt, left,
+        {"PM_InsertStr_Left", std::nullopt, left,
             QStringLiteral("行頭に追加する文字を入力して下さい。"), "a\r\nb\r\n"},
     };
     OpenWithMemo("x");
@@ -267,7 +265,7 @@ TEST_F(TViewWindow, PrefixAndSuffixBoxesAskInTheViewer)
         View->Support->SelectAll();
         Inputs.clear();
         InputAnswers = {c.Answer};
-        (View.get()->*c.Item)->trigger();
+        View->findChild<QAction*>(QString::fromLatin1(c.Item))->trigger();
         ASSERT_EQ(Inputs.size(), 1u);
         EXPECT_EQ(Inputs[0].Caption, c.Caption);
         EXPECT_EQ(Inputs[0].Prompt, c.Prompt);

@@ -1,0 +1,219 @@
+// The find bar under the editor and the search window over all memos, driven by
+// keys on the offscreen platform, on a small store with planted words.
+#include "../edit/FindStoreFixture.h"
+#include "FindBar.h"
+#include "MainWindowFixture.h"
+#include "TF_Search.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeView>
+#include <map>
+
+namespace {
+
+QString U(const char* utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+class FindWindows : public TMainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        TMainWindowTest::SetUp();
+        TTabMemo pages(FolderBytes());
+        PlantMemos(pages);
+        pages.SaveAll();
+    }
+
+    // Opens the window on page and slot.
+    void OpenOn(int page, int slot)
+    {
+        Open();
+        ClickTab(page);
+        ClickSlot(slot);
+        Window->activateWindow();
+        Window->RichEdit->setFocus();
+    }
+
+    QString Selected() const { return Window->RichEdit->textCursor().selectedText(); }
+    TFindBar* Bar() const { return Window->FindBar; }
+
+    // page caption, slot caption, line, text of every row of the search window
+    std::vector<QString> Rows() const
+    {
+        std::vector<QString> rows;
+        const QAbstractItemModel* model = Window->F_Search->List_Hits->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < model->columnCount(); ++column)
+                cells << model->index(row, column).data().toString();
+            rows.push_back(cells.join(QLatin1Char('|')));
+        }
+        return rows;
+    }
+};
+
+TEST_F(FindWindows, TheFindBarFindsAsYouTypeAndStepsThroughTheHitsWrapping)
+{
+    OpenOn(0, 5); // "ﾘﾌﾞｶ" / "rivuka 1.0 と RIVUKA 2.0"
+    for (bool writeMode : {false, true}) {
+        SCOPED_TRACE(writeMode ? "write mode" : "view mode");
+        if (writeMode)
+            ToggleMode();
+        QTest::keyClick(Window->RichEdit, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(Window->RichEdit, Qt::Key_F, Qt::ControlModifier);
+        ASSERT_TRUE(Bar()->isVisible());
+        ASSERT_TRUE(Bar()->Edit_Find->hasFocus());
+        QLineEdit* field = Bar()->Edit_Find;
+        field->clear();
+
+        QTest::keyClicks(field, QStringLiteral("riv"));
+        EXPECT_EQ(Bar()->HitCount(), 2);
+        EXPECT_EQ(Selected(), QStringLiteral("riv"));
+        QTest::keyClicks(field, QStringLiteral("uka"));
+        EXPECT_EQ(Bar()->HitCount(), 2);
+        EXPECT_EQ(Window->RichEdit->extraSelections().size(), 2);
+        EXPECT_EQ(Bar()->Label_Count->text(), QStringLiteral("1 / 2"));
+        EXPECT_EQ(Selected(), QStringLiteral("rivuka"));
+
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(Selected(), QStringLiteral("RIVUKA"));
+        QTest::keyClick(field, Qt::Key_Return); // wraps to the first
+        EXPECT_EQ(Selected(), QStringLiteral("rivuka"));
+        QTest::keyClick(field, Qt::Key_Return, Qt::ShiftModifier); // and back to the last
+        EXPECT_EQ(Selected(), QStringLiteral("RIVUKA"));
+        QTest::keyClick(field, Qt::Key_F4);
+        EXPECT_EQ(Selected(), QStringLiteral("rivuka"));
+        QTest::keyClick(field, Qt::Key_F4, Qt::ShiftModifier);
+        EXPECT_EQ(Selected(), QStringLiteral("RIVUKA"));
+
+        // half-width katakana found by full-width
+        field->setText(U("リブカ"));
+        EXPECT_EQ(Selected(), U("ﾘﾌﾞｶ"));
+        field->setText(U("ない言葉"));
+        EXPECT_EQ(Bar()->HitCount(), 0);
+        EXPECT_EQ(Bar()->Label_Count->text(), U("見つかりません"));
+        // a new text is found from the hit the steps last reached
+        field->setText(QStringLiteral("Rivuka"));
+        EXPECT_EQ(Selected(), QStringLiteral("RIVUKA"));
+
+        QTest::keyClick(field, Qt::Key_Escape);
+        EXPECT_FALSE(Bar()->isVisible());
+        EXPECT_TRUE(Window->RichEdit->hasFocus());
+        EXPECT_TRUE(Window->RichEdit->extraSelections().isEmpty());
+        EXPECT_EQ(Selected(), QStringLiteral("RIVUKA")); // the caret stays on the hit
+        EXPECT_EQ(Window->WriteMode, writeMode);
+    }
+    // The find changed nothing.
+    ToggleMode();
+    EXPECT_EQ(Window->PageSet->Pages[0]->Memos[5], PlantedBytes(PlantedMemos[1].Text));
+}
+
+TEST_F(FindWindows, TheFindBarFollowsTheTextBeingTyped)
+{
+    OpenOn(0, 5);
+    ToggleMode();
+    QTest::keyClick(Window->RichEdit, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(Bar()->Edit_Find, QStringLiteral("rivuka"));
+    EXPECT_EQ(Bar()->HitCount(), 2);
+    Window->RichEdit->setFocus();
+    QTest::keyClick(Window->RichEdit, Qt::Key_End, Qt::ControlModifier);
+    Type(QStringLiteral(" Rivuka"));
+    // F4 finds in the text as it is now, from the caret: wraps to the first hit.
+    QTest::keyClick(Window->RichEdit, Qt::Key_F4);
+    EXPECT_EQ(Bar()->HitCount(), 3);
+    EXPECT_EQ(Bar()->CurrentHit(), 0);
+    QTest::keyClick(Window->RichEdit, Qt::Key_F4, Qt::ShiftModifier);
+    EXPECT_EQ(Selected(), QStringLiteral("Rivuka"));
+}
+
+TEST_F(FindWindows, TheWindowsKeysCollideWithNoOtherKey)
+{
+    Open();
+    std::map<QString, QString> owners;
+    for (QAction* action : Window->findChildren<QAction*>()) {
+        for (const QKeySequence& key : action->shortcuts()) {
+            const QString text = key.toString();
+            EXPECT_TRUE(owners.emplace(text, action->objectName()).second)
+                << text.toStdString() << ": " << owners[text].toStdString() << " and "
+                << action->objectName().toStdString();
+        }
+    }
+    EXPECT_EQ(owners[QStringLiteral("Ctrl+F")], QStringLiteral("MM_FindInMemo"));
+    EXPECT_EQ(owners[QStringLiteral("Ctrl+Shift+F")], QStringLiteral("MM_FindAll"));
+    EXPECT_EQ(owners[QStringLiteral("F4")], QStringLiteral("Action_FindNext"));
+    EXPECT_EQ(owners[QStringLiteral("Shift+F4")], QStringLiteral("Action_FindPrevious"));
+}
+
+TEST_F(FindWindows, TheSearchWindowListsEveryHitAndShowsTheChosenOne)
+{
+    OpenOn(0, 0);
+    Window->TempMemo = PlantedBytes(PlantedHeldMemo);
+    ToggleMode();
+    QTest::keyClick(Window->RichEdit, Qt::Key_End, Qt::ControlModifier);
+    Commit(U("追記のｶﾞｲﾄﾞ")); // typed, not yet committed
+    QTest::keyClick(Window->RichEdit, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    TF_Search* search = Window->F_Search;
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(search->isVisible());
+
+    // The list fills as the user types.
+    search->Edit_Search->insert(U("ガ"));
+    const std::size_t afterOne = Rows().size();
+    EXPECT_GE(afterOne, 3u);
+    search->Edit_Search->insert(U("イ"));
+    search->Edit_Search->insert(U("ド"));
+    const std::vector<QString> expected = {
+        U("ページ1|会議メモ|3|追記のｶﾞｲﾄﾞ"),
+        U("ページ4|ガイド|1|ガイド"),
+        U("ページ4|ガイド|3|ｶﾞｲﾄﾞは半角"),
+    };
+    EXPECT_EQ(Rows(), expected);
+    EXPECT_EQ(search->Label_Count->text(), U("3 件"));
+
+    // Enter on the third row: the typing is committed as a switch commits it, and
+    // page 4, slot 17 shows with the hit selected.
+    search->List_Hits->setFocus();
+    search->List_Hits->setCurrentIndex(search->List_Hits->model()->index(2, 0));
+    QTest::keyClick(search->List_Hits, Qt::Key_Return);
+    EXPECT_EQ(Window->TabControl1->currentIndex(), 3);
+    EXPECT_EQ(Window->PageSet->GetTabIndex(), 3);
+    EXPECT_TRUE(Window->Buttons[16]->isChecked());
+    EXPECT_FALSE(Window->WriteMode);
+    EXPECT_EQ(Selected(), U("ｶﾞｲﾄﾞ"));
+    EXPECT_EQ(Window->RichEdit->textCursor().blockNumber(), 2);
+    EXPECT_NE(Window->PageSet->Pages[0]->Memos[0].find(Sj("追記のｶﾞｲﾄﾞ")), std::string::npos);
+    EXPECT_EQ(Window->StatusText(1), U("6 桁 , 3 行")); // the caret status follows the hit
+
+    // A double click on the first row (page 1) from the field's Enter: the field's
+    // Enter chooses the current row.
+    search->List_Hits->setCurrentIndex(search->List_Hits->model()->index(0, 0));
+    QTest::keyClick(search->Edit_Search, Qt::Key_Return);
+    EXPECT_EQ(Window->TabControl1->currentIndex(), 0);
+    EXPECT_TRUE(Window->Buttons[0]->isChecked());
+    EXPECT_EQ(Selected(), U("ｶﾞｲﾄﾞ"));
+
+    // The held memo is listed last and cannot be shown: the status bar says so.
+    search->Edit_Search->setText(QStringLiteral("RIVUKA"));
+    const std::vector<QString> rivuka = Rows();
+    ASSERT_EQ(rivuka.size(), 4u);
+    EXPECT_EQ(rivuka[3], U("一時メモリ||1|一時 rivuka"));
+    search->List_Hits->setCurrentIndex(search->List_Hits->model()->index(3, 0));
+    QTest::keyClick(search->List_Hits, Qt::Key_Return);
+    EXPECT_EQ(Window->TabControl1->currentIndex(), 0);
+    EXPECT_TRUE(Window->StatusText(3).contains(U("一時メモリ")));
+
+    // Closing the window lets its prepared memos go; opening it searches again.
+    QTest::keyClick(search->Edit_Search, Qt::Key_Escape);
+    EXPECT_FALSE(search->isVisible());
+    EXPECT_TRUE(search->Hits().empty());
+    QTest::keyClick(Window->RichEdit, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Rows().size(), 4u);
+}
+
+} // namespace

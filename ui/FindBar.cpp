@@ -1,0 +1,235 @@
+#include "FindBar.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+
+// Marks keep their text colour with their background, for dark desktop themes.
+QTextEdit::ExtraSelection Mark(QTextDocument* document, qsizetype start, qsizetype end, const QColor& background)
+{
+    QTextEdit::ExtraSelection mark;
+    mark.cursor = QTextCursor(document);
+    mark.cursor.setPosition(static_cast<int>(start));
+    mark.cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+    mark.format.setBackground(background);
+    mark.format.setForeground(Qt::black);
+    return mark;
+}
+
+QToolButton* MakeButton(QWidget* parent, const char* name, const char* text, const char* hint)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(QString::fromUtf8(text));
+    button->setToolTip(QString::fromUtf8(hint));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+} // namespace
+
+TFindBar::TFindBar(QPlainTextEdit* editor, QWidget* parent)
+    : QFrame(parent)
+    , Editor(editor)
+    , Refresh(new QTimer(this))
+{
+    setObjectName(QStringLiteral("FindBar"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(4, 2, 4, 2);
+    row->setSpacing(4);
+    auto* label = new QLabel(QStringLiteral("検索:"), this);
+    row->addWidget(label);
+    Edit_Find = new QLineEdit(this);
+    Edit_Find->setObjectName(QStringLiteral("Edit_Find"));
+    Edit_Find->setClearButtonEnabled(true);
+    Edit_Find->installEventFilter(this);
+    label->setBuddy(Edit_Find);
+    row->addWidget(Edit_Find, 1);
+    Button_Previous = MakeButton(this, "Button_Previous", "▲", "前を検索 (Shift+Enter, Shift+F4)");
+    Button_Next = MakeButton(this, "Button_Next", "▼", "次を検索 (Enter, F4)");
+    row->addWidget(Button_Previous);
+    row->addWidget(Button_Next);
+    Label_Count = new QLabel(this);
+    Label_Count->setObjectName(QStringLiteral("Label_Count"));
+    Label_Count->setMinimumWidth(Label_Count->fontMetrics().horizontalAdvance(QStringLiteral("99999 / 99999")));
+    row->addWidget(Label_Count);
+    Button_Close = MakeButton(this, "Button_Close", "×", "閉じる (Esc)");
+    row->addWidget(Button_Close);
+    hide();
+
+    connect(Edit_Find, &QLineEdit::textChanged, this, &TFindBar::TextChanged);
+    connect(Button_Next, &QToolButton::clicked, this, &TFindBar::FindNext);
+    connect(Button_Previous, &QToolButton::clicked, this, &TFindBar::FindPrevious);
+    connect(Button_Close, &QToolButton::clicked, this, &TFindBar::Close);
+    // A 1 MB memo folds in milliseconds, but not at every key typed into it.
+    Refresh->setSingleShot(true);
+    Refresh->setInterval(150);
+    connect(Editor->document(), &QTextDocument::contentsChanged, this, [this] {
+        PreparedValid = false;
+        if (isVisible() && !Edit_Find->text().isEmpty())
+            Refresh->start();
+    });
+    connect(Refresh, &QTimer::timeout, this, [this] {
+        const QTextCursor caret = Editor->textCursor();
+        Search(caret.selectionStart());
+    });
+}
+
+void TFindBar::Open()
+{
+    const QTextCursor caret = Editor->textCursor();
+    Anchor = caret.selectionStart();
+    const QString selected = caret.selectedText();
+    const bool oneLine = !selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator);
+    show();
+    Edit_Find->setFocus(Qt::ShortcutFocusReason);
+    if (oneLine && selected != Edit_Find->text())
+        Edit_Find->setText(selected); // finds it
+    else
+        Search(Anchor);
+    Edit_Find->selectAll();
+}
+
+void TFindBar::Close()
+{
+    Refresh->stop();
+    hide();
+    Editor->setExtraSelections({});
+    Editor->setFocus(Qt::OtherFocusReason);
+}
+
+void TFindBar::PrepareText()
+{
+    if (PreparedValid)
+        return;
+    Prepared.Assign(Editor->document()->toRawText());
+    PreparedValid = true;
+}
+
+void TFindBar::TextChanged()
+{
+    Search(Anchor);
+}
+
+void TFindBar::FindHits()
+{
+    Hits.clear();
+    Current = -1;
+    const QString query = TFindText::FoldQuery(Edit_Find->text());
+    if (!query.isEmpty()) {
+        PrepareText();
+        Hits = Prepared.FindRanges(query);
+    }
+}
+
+void TFindBar::Search(qsizetype from)
+{
+    FindHits();
+    if (!Hits.empty()) {
+        const auto at = std::lower_bound(Hits.begin(), Hits.end(), from,
+            [](const std::pair<qsizetype, qsizetype>& hit, qsizetype pos) { return hit.first < pos; });
+        Select(at == Hits.end() ? 0 : static_cast<int>(at - Hits.begin()));
+    }
+    ShowMarks();
+    ShowCount();
+}
+
+void TFindBar::Select(int index)
+{
+    Current = index;
+    const auto [start, end] = Hits[static_cast<std::size_t>(index)];
+    QTextCursor cursor(Editor->document());
+    cursor.setPosition(static_cast<int>(start));
+    cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+    Editor->setTextCursor(cursor);
+    Editor->ensureCursorVisible();
+    emit HitSelected();
+}
+
+void TFindBar::Step(bool forward)
+{
+    const QTextCursor caret = Editor->textCursor();
+    const std::pair<qsizetype, qsizetype> selected(caret.selectionStart(), caret.selectionEnd());
+    const bool onHit = PreparedValid && Current >= 0 && Hits[static_cast<std::size_t>(Current)] == selected;
+    if (!PreparedValid) {
+        Refresh->stop();
+        FindHits();
+    }
+    const int count = HitCount();
+    if (count > 0) {
+        int index;
+        if (onHit) {
+            index = (Current + (forward ? 1 : count - 1)) % count;
+        } else {
+            // The caret moved away from the hit: the next hit is found from the caret.
+            const auto at = std::lower_bound(Hits.begin(), Hits.end(), selected.first,
+                [](const std::pair<qsizetype, qsizetype>& hit, qsizetype pos) { return hit.first < pos; });
+            const int after = static_cast<int>(at - Hits.begin());
+            index = forward ? after % count : (after + count - 1) % count;
+        }
+        Select(index);
+        Anchor = Hits[static_cast<std::size_t>(index)].first;
+    }
+    ShowMarks();
+    ShowCount();
+}
+
+void TFindBar::FindNext()
+{
+    Step(true);
+}
+
+void TFindBar::FindPrevious()
+{
+    Step(false);
+}
+
+void TFindBar::ShowMarks()
+{
+    QList<QTextEdit::ExtraSelection> marks;
+    marks.reserve(static_cast<qsizetype>(Hits.size()));
+    QTextDocument* document = Editor->document();
+    for (std::size_t i = 0; i < Hits.size(); ++i) {
+        const bool current = static_cast<int>(i) == Current;
+        marks.append(Mark(document, Hits[i].first, Hits[i].second, current ? QColor(255, 150, 50) : QColor(255, 255, 0)));
+    }
+    Editor->setExtraSelections(marks);
+}
+
+void TFindBar::ShowCount()
+{
+    if (Edit_Find->text().isEmpty())
+        Label_Count->clear();
+    else if (Hits.empty())
+        Label_Count->setText(QStringLiteral("見つかりません"));
+    else
+        Label_Count->setText(QStringLiteral("%1 / %2").arg(Current + 1).arg(HitCount()));
+}
+
+bool TFindBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Edit_Find && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            if (key->modifiers() & Qt::ShiftModifier)
+                FindPrevious();
+            else
+                FindNext();
+            return true;
+        }
+        if (key->key() == Qt::Key_Escape) {
+            Close();
+            return true;
+        }
+    }
+    return QFrame::eventFilter(watched, event);
+}

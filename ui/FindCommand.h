@@ -1,0 +1,29 @@
+// rivuka --find TEXT: every hit of TEXT in the memos of the data folder, for
+// scripts and terminal users, one line per hit:
+//
+//   page<TAB>slot<TAB>line<TAB>text
+//
+// page 1 to 10, slot 1 to 17, line 1-based; the held memo is page 0 slot 0; text
+// is the memo's whole line in UTF-8 (a byte that does not decode shows as U+FFFD).
+// Matching is that of the search window (width and case do not matter).
+//
+// The command reads the data folder the program would use and nothing else: it
+// needs no display, takes no lock and never writes. Exit codes as grep's: 0 when
+// something was found, 1 when nothing was, 2 on an error (the message goes to
+// standard error).
+#pragma once
+
+#include <QString>
+#include <cstdio>
+#include <string>
+
+// Whether the arguments ask for the find command: then the program needs no
+// display and main() makes no QApplication.
+bool IsFindCommand(int argc, char* argv[]);
+
+// Runs the command on the arguments of the running QCoreApplication.
+int RunFindCommand();
+
+// The command's work: the hits of query in the data folder (file-system bytes),
+// printed to out. Errors go to err.
+int FindInDataFolder(const QString& query, const std::string& folder, std::FILE* out, std::FILE* err);

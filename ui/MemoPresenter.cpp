@@ -1,0 +1,218 @@
+#include "MemoPresenter.h"
+
+#include "ShiftJisBytes.h"
+
+namespace {
+// Shown instead of a second cut, which would throw the held memo away:
+// " 一時メモリは使用中です。↑貼付で戻して下さい".
+const char* const TempMemoInUse = " \x88\xea\x8e\x9e\x83\x81\x83\x82\x83\x8a\x82\xcd\x8e\x67\x97\x70"
+                                  "\x92\x86\x82\xc5\x82\xb7\x81\x42\x81\xaa\x93\x5c\x95\x74\x82\xc5"
+                                  "\x96\xdf\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2";
+} // namespace
+
+TMemoPresenter::TMemoPresenter(const std::string& dataFolder, TMemoEditor& editor, TMemoView& view)
+    : PageSet(std::make_unique<TTabMemo>(dataFolder))
+    , Editor(editor)
+    , View(view)
+{
+}
+
+int TMemoPresenter::CurrentSlot() const
+{
+    const int slot = PageSet->Pages[PageSet->GetTabIndex()]->GetButtonIndex();
+    return slot >= 0 && slot < SlotCount ? slot : 0;
+}
+
+void TMemoPresenter::ShowTabTitles()
+{
+    for (int i = 0; i < PageSet->Count(); ++i)
+        View.ShowTabTitle(i, PageSet->Pages[i]->GetTitle());
+}
+
+void TMemoPresenter::ShowButtonCaptions()
+{
+    TButtonsMemo& page = Page();
+    for (int i = 0; i < SlotCount; ++i)
+        View.ShowCaption(i, page.GetCaption(i));
+}
+
+void TMemoPresenter::ShowFirst()
+{
+    ShowTabTitles();
+    View.ShowPage(PageSet->GetTabIndex());
+    ShowButtonCaptions();
+    TButtonsMemo& page = Page();
+    Editor.ShowText(page.GetCurrentMemo());
+    Editor.SetTopPos(page.GetCurrentTopPos());
+    View.ShowSelectedSlot(CurrentSlot());
+}
+
+void TMemoPresenter::ShowCurrentMemo()
+{
+    TButtonsMemo& page = Page();
+    Editor.ShowText(page.GetCurrentMemo());
+    Editor.SetTopPos(page.GetCurrentTopPos());
+    View.ShowSelectedSlot(CurrentSlot());
+    ShowCaretStatus();
+}
+
+void TMemoPresenter::CommitCurrentMemo()
+{
+    if (Trim)
+        RemoveLeadingEmptyLines();
+    TButtonsMemo& page = Page();
+    page.SetCurrentMemo(Editor.GetText());
+    View.ShowCaption(CurrentSlot(), page.GetCurrentCaption());
+    page.SetCurrentTopPos(Editor.GetTopPos());
+}
+
+void TMemoPresenter::RemoveLeadingEmptyLines()
+{
+    // A line of full-width spaces is not empty: the trim keeps it.
+    while (Editor.LineCount() > 0) {
+        if (!TrimBytes(Editor.GetLine(0)).empty())
+            return;
+        Editor.DeleteLine(0);
+    }
+}
+
+void TMemoPresenter::ShowCaretStatus()
+{
+    View.ShowStatus(1, Editor.CaretPosText());
+    View.ShowStatus(2, Editor.SizeText());
+}
+
+void TMemoPresenter::SetWriteMode(bool on)
+{
+    Editor.SetWritable(on);
+    if (!on)
+        CommitCurrentMemo();
+    Write = on;
+    View.ShowWriteMode(on);
+}
+
+bool TMemoPresenter::ToggleWriteMode()
+{
+    SetWriteMode(!Write);
+    Editor.Focus();
+    return Write;
+}
+
+void TMemoPresenter::SetTitleAlignLeft(bool on)
+{
+    AlignLeft = on;
+    PageSet->SetTitleAlignLeft(on);
+}
+
+void TMemoPresenter::SelectSlot(int slot)
+{
+    SetWriteMode(false);
+    Page().SetButtonIndex(slot);
+    ShowCurrentMemo();
+}
+
+void TMemoPresenter::SelectPage(int page)
+{
+    SetWriteMode(false);
+    PageSet->SetTabIndex(page);
+    ShowButtonCaptions();
+    ShowCurrentMemo();
+}
+
+void TMemoPresenter::SetPageTitle(const std::string& title)
+{
+    TButtonsMemo& page = Page();
+    page.SetTitle(title);
+    View.ShowTabTitle(PageSet->GetTabIndex(), page.GetTitle());
+}
+
+void TMemoPresenter::Save()
+{
+    CommitCurrentMemo();
+    PageSet->SaveAll();
+}
+
+void TMemoPresenter::ReloadAll()
+{
+    const int tab = PageSet->GetTabIndex();
+    const int slot = CurrentSlot();
+    PageSet->LoadAll();
+    PageSet->SetTabIndex(tab);
+    Page().SetButtonIndex(slot);
+    ShowTabTitles();
+    ShowButtonCaptions();
+    ShowCurrentMemo();
+}
+
+void TMemoPresenter::RestoreFromCache()
+{
+    ShowCurrentMemo();
+}
+
+void TMemoPresenter::RestoreFromFile()
+{
+    TButtonsMemo& page = Page();
+    page.ReloadCurrent();
+    ShowCurrentMemo();
+    View.ShowCaption(CurrentSlot(), page.GetCurrentCaption());
+}
+
+void TMemoPresenter::SetReorderMode(bool on)
+{
+    Reorder = on;
+    View.ShowReorderMode(on);
+}
+
+void TMemoPresenter::Down()
+{
+    SetWriteMode(false);
+    CommitCurrentMemo();
+    TButtonsMemo& page = Page();
+    if (Reorder) {
+        if (page.MoveDown())
+            View.ShowSelectedSlot(CurrentSlot());
+    } else if (!TempMemo.empty()) {
+        View.ShowStatus(3, TempMemoInUse);
+    } else {
+        TempCaption = page.GetCurrentCaption();
+        View.ShowStatus(0, TempCaption);
+        TempMemo = page.GetCurrentMemo();
+        TempTopPos = Editor.GetTopPos();
+        page.ClearCurrent();
+        Editor.Clear();
+    }
+    ShowButtonCaptions();
+}
+
+void TMemoPresenter::Up()
+{
+    SetWriteMode(false);
+    CommitCurrentMemo();
+    TButtonsMemo& page = Page();
+    if (Reorder) {
+        if (page.MoveUp())
+            View.ShowSelectedSlot(CurrentSlot());
+        ShowButtonCaptions();
+        return;
+    }
+    if (TempMemo.empty())
+        return;
+    page.SetCurrentMemo(TempMemo);
+    page.SetCurrentTopPos(TempTopPos);
+    ShowCurrentMemo();
+    TempMemo.clear();
+    TempTopPos = 0;
+    TempCaption.clear();
+    View.ShowStatus(0, TempCaption);
+    ShowButtonCaptions();
+}
+
+void TMemoPresenter::Hold(const std::string& memo, int topPos, const std::string& caption)
+{
+    if (memo.empty())
+        return;
+    TempMemo = memo;
+    TempTopPos = topPos;
+    TempCaption = caption;
+    View.ShowStatus(0, TempCaption);
+}

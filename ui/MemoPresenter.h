@@ -1,0 +1,133 @@
+// TMemoPresenter: the pages and memos of the main window without its widgets:
+// the page set, the current page and memo, view mode and write mode, showing a
+// memo in the editor and committing it back, the top trim, reordering within a
+// page and the temporary memory that carries a memo to another slot or page.
+//
+// The window binds its widgets to it: it hands in the editor (TMemoEditor) and
+// itself as the view (TMemoView), forwards the user's clicks as calls and shows
+// what the presenter tells it. Plain C++: tests drive it with a fake editor and
+// view and no window at all.
+//
+// Ownership: the presenter owns the page set; the editor and the view are the
+// caller's and outlive it. Texts are code page 932 bytes.
+#pragma once
+
+#include "TabMemo.h"
+
+#include <memory>
+#include <string>
+
+// The editor as the presenter uses it (positions count bytes, lines are displayed rows).
+class TMemoEditor
+{
+public:
+    virtual ~TMemoEditor() = default;
+    virtual std::string GetText() const = 0;
+    // Replaces the text only when it differs; repainting is held back meanwhile.
+    virtual void ShowText(const std::string& text) = 0;
+    virtual void Clear() = 0;
+    virtual int LineCount() const = 0;
+    virtual std::string GetLine(int index) const = 0;
+    virtual void DeleteLine(int index) = 0;
+    virtual int GetTopPos() const = 0;
+    virtual void SetTopPos(int position) = 0;
+    virtual void SetWritable(bool on) = 0;
+    virtual void Focus() = 0;
+    // The caret's column and line, and the size, as the status bar shows them.
+    virtual std::string CaretPosText() const = 0;
+    virtual std::string SizeText() const = 0;
+};
+
+// What the presenter tells the window to show.
+class TMemoView
+{
+public:
+    virtual ~TMemoView() = default;
+    virtual void ShowTabTitle(int page, const std::string& title) = 0;
+    virtual void ShowPage(int page) = 0; // the tab of the current page
+    virtual void ShowCaption(int slot, const std::string& caption) = 0;
+    virtual void ShowSelectedSlot(int slot) = 0; // its button down, the others up
+    virtual void ShowWriteMode(bool on) = 0;
+    virtual void ShowReorderMode(bool on) = 0;
+    virtual void ShowStatus(int panel, const std::string& text) = 0;
+};
+
+class TMemoPresenter
+{
+public:
+    static constexpr int SlotCount = 17;
+
+    // Reads every page data file of dataFolder; throws RivukaError when one exists
+    // but cannot be read, and then nothing has been written.
+    TMemoPresenter(const std::string& dataFolder, TMemoEditor& editor, TMemoView& view);
+
+    TTabMemo& Pages() { return *PageSet; }
+    const TTabMemo& Pages() const { return *PageSet; }
+    TButtonsMemo& Page() { return PageSet->Current(); }
+    // The selected slot of the current page; a value outside 0 to 16 from a
+    // hand-edited page data file selects slot 0, as the page itself does.
+    int CurrentSlot() const;
+
+    // ---- showing and committing ----
+    void ShowTabTitles();
+    void ShowButtonCaptions();
+    // The first show: the current page, its captions and memo with its top position.
+    void ShowFirst();
+    // The current memo into the editor, its button down, the caret status.
+    void ShowCurrentMemo();
+    // The editor's text into the current memo (after the top trim when it is on),
+    // its caption and top position.
+    void CommitCurrentMemo();
+    void ShowCaretStatus();
+
+    // ---- modes ----
+    bool WriteMode() const { return Write; }
+    // Leaving write mode commits the memo.
+    void SetWriteMode(bool on);
+    // Toggles, then focuses the editor; the new mode.
+    bool ToggleWriteMode();
+    // The top trim: leading blank lines are dropped at every commit.
+    bool TopTrim() const { return Trim; }
+    void SetTopTrim(bool on) { Trim = on; }
+    bool TitleAlignLeft() const { return AlignLeft; }
+    void SetTitleAlignLeft(bool on);
+
+    // ---- the user's choices ----
+    void SelectSlot(int slot);
+    void SelectPage(int page);
+    void SetPageTitle(const std::string& title);
+    // Commit, then every modified page to its file.
+    void Save();
+    // Every page read again from its file, the page and slot kept.
+    void ReloadAll();
+    // The memo as last committed, or as its file holds it.
+    void RestoreFromCache();
+    void RestoreFromFile();
+
+    // ---- reordering and the temporary memory ----
+    // On: the arrows move the memo within its page; off: they cut it to the
+    // temporary memory and paste it back.
+    bool ReorderMode() const { return Reorder; }
+    void SetReorderMode(bool on);
+    void Down();
+    void Up();
+    const std::string& HeldMemo() const { return TempMemo; }
+    int HeldTopPos() const { return TempTopPos; }
+    const std::string& HeldCaption() const { return TempCaption; }
+    // Takes a memo held at the end of an earlier run.
+    void Hold(const std::string& memo, int topPos, const std::string& caption);
+
+private:
+    void RemoveLeadingEmptyLines();
+
+    std::unique_ptr<TTabMemo> PageSet;
+    TMemoEditor& Editor;
+    TMemoView& View;
+    bool Write = false;
+    bool Trim = true;
+    bool AlignLeft = true;
+    bool Reorder = true;
+    std::string TempMemo; // the temporary memory; empty: nothing held
+    int TempTopPos = 0;
+    std::string TempCaption; // shown in status panel 0 while a memo is held
+};

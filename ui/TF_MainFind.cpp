@@ -1,0 +1,105 @@
+// Find in the memo (the find bar under the editor) and in all memos (the search
+// window), and the jump from a hit to its memo.
+#include "CommandGuard.h"
+#include "FindBar.h"
+#include "MemoEdit.h"
+#include "TF_Main.h"
+#include "TF_Search.h"
+
+#include <QAction>
+#include <QBoxLayout>
+#include <QSignalBlocker>
+#include <QTabBar>
+#include <QTextCursor>
+#include <QToolButton>
+#include <algorithm>
+
+void TF_Main::CreateFind()
+{
+    FindBar = new TFindBar(RichEdit, Panel1);
+    if (auto* column = qobject_cast<QBoxLayout*>(Panel1->layout()))
+        column->addWidget(FindBar);
+    connect(FindBar, &TFindBar::HitSelected, this, [this] { ShowCaretStatus(); });
+
+    // F3, the usual key, opens the link of the caret line here; F4 is free in both menus.
+    auto addKey = [this](QAction*& action, const char* name, QKeyCombination key, void (TFindBar::*step)()) {
+        action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(QKeySequence(key));
+        addAction(action);
+        connect(action, &QAction::triggered, this, [this, step] {
+            RunGuarded(this, [this, step] {
+                if (FindBar->isHidden())
+                    FindBar->Open();
+                else
+                    (FindBar->*step)();
+            });
+        });
+    };
+    addKey(Action_FindNext, "Action_FindNext", QKeyCombination(Qt::Key_F4), &TFindBar::FindNext);
+    addKey(Action_FindPrevious, "Action_FindPrevious", Qt::SHIFT | Qt::Key_F4, &TFindBar::FindPrevious);
+}
+
+void TF_Main::MM_FindInMemoClick(QObject*)
+{
+    FindBar->Open();
+}
+
+void TF_Main::MM_FindAllClick(QObject*)
+{
+    if (!F_Search) {
+        F_Search = new TF_Search(
+            [this] {
+                TF_Search::TSource source;
+                source.Pages = PageSet.get();
+                source.HeldMemo = TempMemo;
+                // The shown memo as the editor holds it, typing not yet committed included.
+                source.HasShown = true;
+                source.Shown = {PageSet->GetTabIndex(), CurrentSlot(), RichEdit->document()->toRawText()};
+                return source;
+            },
+            this);
+        connect(F_Search, &TF_Search::HitChosen, this,
+            [this](int page, int slot, int ordinal, const QString& query) {
+                RunGuarded(this, [&] { ShowFoundHit(page, slot, ordinal, query); });
+            });
+    }
+    F_Search->Open();
+}
+
+void TF_Main::ShowFoundHit(int page, int slot, int ordinal, const QString& query)
+{
+    if (page == TStoreSearch::HeldPage) {
+        SetStatusText(3, QStringLiteral(" 一時メモリのメモです。↑貼付で戻すと表示できます"));
+        return;
+    }
+    if (page < 0 || page >= PageSet->Count() || slot < 0 || slot >= 17)
+        return;
+    // As a switch to another slot or page does: leave write mode, which commits.
+    SetWriteMode(false);
+    if (page != PageSet->GetTabIndex()) {
+        PageSet->SetTabIndex(page);
+        const QSignalBlocker quiet(TabControl1);
+        TabControl1->setCurrentIndex(page);
+        ShowButtonCaptions();
+    }
+    PageSet->Current().SetButtonIndex(slot);
+    ShowCurrentMemo();
+
+    // The commit may have trimmed leading blank lines of the memo: the hit is
+    // found again in what the editor now shows, by its number within the memo.
+    const QString text = RichEdit->document()->toRawText();
+    const auto hits = TFindText(text).FindRanges(TFindText::FoldQuery(query));
+    if (!hits.empty()) {
+        const auto [start, end] = hits[static_cast<std::size_t>(std::clamp(ordinal, 0, static_cast<int>(hits.size()) - 1))];
+        QTextCursor cursor(RichEdit->document());
+        cursor.setPosition(static_cast<int>(start));
+        cursor.setPosition(static_cast<int>(end), QTextCursor::KeepAnchor);
+        RichEdit->setTextCursor(cursor);
+        RichEdit->ensureCursorVisible();
+    }
+    ShowCaretStatus();
+    raise();
+    activateWindow();
+    RichEdit->setFocus(Qt::OtherFocusReason);
+}
