@@ -5,6 +5,8 @@
 #include "MainWindowFixture.h"
 
 #include <QDropEvent>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMimeData>
 #include <QTimer>
 #include <atomic>
@@ -243,6 +245,38 @@ TEST_F(TUrlDrop, ATypedLetterIsGoneAtOnce)
     EXPECT_EQ(AreaText(), "");
     EXPECT_EQ(EditorText(), "abc");
     EXPECT_EQ(Requests, 0);
+}
+
+TEST_F(TUrlDrop, TheHeaderIsWholeAndNothingShowsThroughIt)
+{
+    OpenArea();
+    QApplication::processEvents();
+    QLabel* label = Window->Label2;
+    EXPECT_EQ(QFontInfo(label->font()).family(), QStringLiteral("IPAPGothic"));
+    // The whole text fits the label's room, and the label lies in the header above its line.
+    const QRect room = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
+    EXPECT_TRUE(room.contains(needed)) << "needs " << needed.width() << "x" << needed.height() << ", has "
+                                       << room.width() << "x" << room.height();
+    EXPECT_TRUE(Window->Panel5->rect().contains(label->geometry()));
+    EXPECT_LT(label->geometry().bottom(), Window->Bevel4->geometry().top());
+
+    // On the screen: the header shows the dark text and none of the green
+    // "【タイトル選択】" beneath the area.
+    const QImage shown = Window->grab().toImage();
+    const QRect header(Window->Panel5->mapTo(Window.get(), QPoint(0, 0)), Window->Panel5->size());
+    int green = 0, dark = 0;
+    for (int y = header.top(); y <= header.bottom(); ++y) {
+        for (int x = header.left(); x <= header.right(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.green() > c.red() + 60 && c.green() > c.blue() + 60)
+                ++green;
+            if (qGray(c.rgb()) < 100)
+                ++dark;
+        }
+    }
+    EXPECT_EQ(green, 0);
+    EXPECT_GT(dark, 50);
 }
 
 TEST_F(TUrlDrop, TheAreaOpensOnlyInWriteModeAndClosesWithIt)
