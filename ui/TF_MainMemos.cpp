@@ -43,6 +43,10 @@ void TF_Main::ShowCurrentMemo()
     Support->SetTopPos(page.GetCurrentTopPos());
     Buttons[CurrentSlot()]->setChecked(true);
     ShowCaretStatus();
+    // What panel 3 said about the memo shown before (characters replaced, why no
+    // title came) is no word about this one; the copied word stays on show.
+    if (!StatusText(3).startsWith(QStringLiteral(" Copy: ")))
+        SetStatusText(3, QString());
 }
 
 void TF_Main::CommitCurrentMemo()
