@@ -166,7 +166,8 @@ const TEditorCommand* CommandOfToolText(const char* toolTextName)
     return nullptr;
 }
 
-TEditorMenu::TEditorMenu(TEditorMenuKind kind, QMenu* menu, TEditSupport& support, QWidget* window)
+TEditorMenu::TEditorMenu(
+    TEditorMenuKind kind, QMenu* menu, TEditSupport& support, QWidget* window, QAction* before)
     : QObject(menu)
     , Support(support)
 {
@@ -175,21 +176,26 @@ TEditorMenu::TEditorMenu(TEditorMenuKind kind, QMenu* menu, TEditSupport& suppor
     const std::span<const TMenuPart> layout
         = popup ? std::span<const TMenuPart>(PopupLayout) : std::span<const TMenuPart>(MainMenuLayout);
     std::vector<QMenu*> open {menu}; // the innermost open submenu last
+    auto add = [&](QAction* action) {
+        if (open.size() == 1)
+            menu->insertAction(before, action);
+        else
+            open.back()->addAction(action);
+    };
     for (const TMenuPart& part : layout) {
-        QMenu* container = open.back();
         switch (part.Kind) {
         case TMenuPart::Separator: {
             auto* separator = new QAction(window);
             separator->setObjectName(QString::fromLatin1(part.Name));
             separator->setSeparator(true);
-            container->addAction(separator);
+            add(separator);
             break;
         }
         case TMenuPart::Submenu: {
             auto* submenu = new QMenu(QString::fromUtf8(part.Caption), window);
             submenu->setObjectName(QString::fromLatin1(part.Name));
             submenu->menuAction()->setObjectName(submenu->objectName());
-            container->addAction(submenu->menuAction());
+            add(submenu->menuAction());
             open.push_back(submenu);
             break;
         }
@@ -213,7 +219,7 @@ TEditorMenu::TEditorMenu(TEditorMenuKind kind, QMenu* menu, TEditSupport& suppor
                     action->setShortcutContext(Qt::WidgetShortcut);
                     Keyed.push_back(action);
                 }
-                container->addAction(action);
+                add(action);
                 QObject::connect(action, &QAction::triggered, window, [&support, window, run = command.Run] {
                     RunGuarded(window, [&] { run(support, window); });
                 });

@@ -61,9 +61,10 @@ enum class TEditorMenuKind { MainMenu, MainPopup, ViewerPopup };
 class TEditorMenu : public QObject
 {
 public:
-    // Appends the items of kind's layout to menu. Each item runs its command on
-    // support, guarded (CommandGuard.h).
-    TEditorMenu(TEditorMenuKind kind, QMenu* menu, TEditSupport& support, QWidget* window);
+    // Adds the items of kind's layout to menu, in front of before (nullptr: at
+    // the end). Each item runs its command on support, guarded (CommandGuard.h).
+    TEditorMenu(
+        TEditorMenuKind kind, QMenu* menu, TEditSupport& support, QWidget* window, QAction* before = nullptr);
 
     // Sets every item's enabled state from the editor's state now: the state is
     // taken once, with only the costly facts the items' rules read.

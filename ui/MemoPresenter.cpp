@@ -119,6 +119,20 @@ void TMemoPresenter::SelectPage(int page)
     ShowCurrentMemo();
 }
 
+void TMemoPresenter::ShowMemo(int page, int slot)
+{
+    if (page < 0 || page >= PageSet->Count() || slot < 0 || slot >= SlotCount)
+        return;
+    SetWriteMode(false);
+    if (page != PageSet->GetTabIndex()) {
+        PageSet->SetTabIndex(page);
+        View.ShowPage(page);
+        ShowButtonCaptions();
+    }
+    Page().SetButtonIndex(slot);
+    ShowCurrentMemo();
+}
+
 void TMemoPresenter::SetPageTitle(const std::string& title)
 {
     TButtonsMemo& page = Page();

@@ -95,6 +95,9 @@ public:
     // ---- the user's choices ----
     void SelectSlot(int slot);
     void SelectPage(int page);
+    // Shows the memo in slot of page, as choosing its tab and button would; a
+    // page or slot outside the set does nothing.
+    void ShowMemo(int page, int slot);
     void SetPageTitle(const std::string& title);
     // Commit, then every modified page to its file.
     void Save();

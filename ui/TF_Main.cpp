@@ -7,6 +7,7 @@
 #include "ProgramWindows.h"
 #include "RivukaError.h"
 #include "SjisBridge.h"
+#include "SupportEditor.h"
 #include "TF_View.h"
 #include "WindowPlace.h"
 
@@ -48,7 +49,8 @@ TF_Main::~TF_Main()
 
 void TF_Main::FormCreate(QObject*)
 {
-    PageSet = std::make_unique<TTabMemo>(DataFolderPath);
+    EditorPort = std::make_unique<TSupportEditor>(*Support);
+    Presenter = std::make_unique<TMemoPresenter>(DataFolderPath, *EditorPort, static_cast<TMemoView&>(*this));
     FrameBevelCount = 0;
     CreateFrameBevels();
     for (int i = 0; i < 17; ++i) {
@@ -59,10 +61,8 @@ void TF_Main::FormCreate(QObject*)
     SpeedButton_GetUrlClick(SpeedButton_GetUrl);
     // The titles go on the strip while it is hidden, where it measures its tabs
     // once when first shown; the first show finds them in place.
-    ShowTabTitles();
+    Presenter->ShowTabTitles();
     FirstShow = true;
-    TempMemo.clear();
-    TempTopPos = 0;
 }
 
 void TF_Main::FormShow(QObject*)
@@ -77,22 +77,16 @@ void TF_Main::FormShow(QObject*)
     if (F_View)
         F_View->TakeBrowserPath(Support->BrowserPath);
     setWindowTitle(SjisToQString(CaptionPrefix + SoftTitle));
-    ShowTabTitles();
-    TabControl1->setCurrentIndex(PageSet->GetTabIndex());
-    ShowButtonCaptions();
-    TButtonsMemo& page = PageSet->Current();
-    Support->SetText(page.GetCurrentMemo());
-    Support->SetTopPos(page.GetCurrentTopPos());
-    Buttons[CurrentSlot()]->setChecked(true);
+    Presenter->ShowFirst();
     FirstShow = false;
-    ShowCaretStatus();
+    Presenter->ShowCaretStatus();
 }
 
 void TF_Main::FormDestroy(QObject*)
 {
     // A window that was never shown never showed a memo: committing its empty
     // editor would wipe the selected memo, and its settings were never read.
-    if (FirstShow || !PageSet)
+    if (FirstShow || !Presenter)
         return;
     // The first step that fails ends the shutdown after its message.
     RunGuarded(this, [this] { CommitAndWriteFiles(); });
@@ -100,9 +94,9 @@ void TF_Main::FormDestroy(QObject*)
 
 void TF_Main::CommitAndWriteFiles()
 {
-    CommitCurrentMemo();
+    Presenter->CommitCurrentMemo();
     try {
-        PageSet->SaveAll();
+        Presenter->Pages().SaveAll();
     } catch (const RivukaError&) {
         // The held memo may come from a page written before the failure, which no
         // longer has it: it is kept all the same. Only the first failure is reported.
@@ -140,10 +134,10 @@ void TF_Main::LoadSettings()
     if (WindowPlaceKnown() && !PlacedBeforeShow)
         PlaceWindowFrame(*this, QPoint(s.Left, s.Top));
     SoftTitle = s.Title;
-    PageSet->SetTabIndex(s.TabIndex);
-    CheckBox_Uetume->setChecked(s.TopTrim);
+    Presenter->Pages().SetTabIndex(s.TabIndex);
+    CheckBox_Uetume->setChecked(s.TopTrim); // the presenter follows the box
     MM_ButtonTitle_Left->setChecked(s.TitleAlignLeft);
-    PageSet->SetTitleAlignLeft(MM_ButtonTitle_Left->isChecked());
+    Presenter->SetTitleAlignLeft(s.TitleAlignLeft);
     Support->SetFontSize(s.FontSize);
     Support->SetFontName(s.FontName);
     Support->Refresh();
@@ -158,8 +152,8 @@ void TF_Main::SaveSettings()
     s.Hight = height();
     s.Width = width();
     s.Title = SoftTitle;
-    s.TabIndex = PageSet->GetTabIndex();
-    s.TopTrim = CheckBox_Uetume->isChecked();
+    s.TabIndex = Presenter->Pages().GetTabIndex();
+    s.TopTrim = Presenter->TopTrim();
     s.TitleAlignLeft = MM_ButtonTitle_Left->isChecked();
     s.FontSize = Support->GetFontSize();
     s.FontName = Support->GetFontName();
@@ -169,7 +163,7 @@ void TF_Main::SaveSettings()
 
 void TF_Main::SaveForSessionEnd()
 {
-    if (FirstShow || !PageSet)
+    if (FirstShow || !Presenter)
         return;
     RunGuarded(this, [this] { CommitAndWriteFiles(); });
 }

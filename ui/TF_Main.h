@@ -1,7 +1,8 @@
 // TF_Main: the main window. One instance, F_Main, made by the program entry.
 //
-// Ownership: the window owns PageSet (the ten pages) and Support (the editing
-// operations bound to RichEdit); every control is a Qt child of the window.
+// Ownership: the window owns the presenter of its pages and memos (which owns
+// the ten pages) and Support (the editing operations bound to RichEdit); every
+// control is a Qt child of the window.
 // The controls are public and carry their names as objectName, as the menu-state
 // refresh finds menu items by name and tests find controls with findChild.
 //
@@ -13,13 +14,14 @@
 //                       own events, status bar access, shutdown on session end
 //   TF_MainLayout.cpp   the controls: places, sizes, captions, hints, colours,
 //                       fonts, and the wiring of the tool texts and buttons
-//   TF_MainMemos.cpp    showing and committing memos, the two modes, slot and page
-//                       choice, tab title, save, reload, restores, caption alignment
+//   TF_MainMemos.cpp    the presenter's view: tab titles, captions, the selected
+//                       button, the mode look; slot and page choice, tab title,
+//                       save, reload, restores, caption alignment forwarded to it
 //   TF_MainTools.cpp    tool texts' pressed look, frame bevels, wrap toggle,
 //                       copy-paste assist, double-click link, editor events
 //   TF_MainMenus.cpp    both menus: the window's own items and their commands; the
 //                       editing items come from the command table (EditorCommands.h)
-//   TF_MainReorder.cpp  the arrows, the move toggle and the temporary memory
+//   TF_MainReorder.cpp  the arrows and the held memo across runs
 //   TF_MainUrlDrop.cpp  the URL drop area
 //
 // The constructor runs CreateControls, CreateMenus, then FormCreate. Every user
@@ -28,7 +30,7 @@
 #pragma once
 
 #include "EditSupport.h"
-#include "TabMemo.h"
+#include "MemoPresenter.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -53,7 +55,7 @@ class TF_Search;
 class TMemoEdit;
 class TToolText;
 
-class TF_Main : public QMainWindow
+class TF_Main : public QMainWindow, private TMemoView
 {
     Q_OBJECT
 
@@ -69,11 +71,7 @@ public:
     std::array<QToolButton*, 17> Buttons {}; // memo slot i -> "SpeedButton" + (i + 1)
     std::array<QFrame*, 19> FrameBevels {}; // index = tag of the tool text; 1 to 15 used
     int FrameBevelCount = 0;
-    std::unique_ptr<TTabMemo> PageSet;
     bool FirstShow = true;
-    std::string TempMemo; // the temporary memory; empty: nothing held
-    int TempTopPos = 0;
-    bool WriteMode = false;
     std::string SoftTitle; // the user's text for the title bar
     std::unique_ptr<TEditSupport> Support;
 
@@ -209,17 +207,8 @@ public:
     void CreateControls();
 
     // ---- memos and modes (TF_MainMemos.cpp) ----
-    void ShowTabTitles();
-    void ShowButtonCaptions();
-    void ShowCurrentMemo();
-    void CommitCurrentMemo();
-    void RemoveLeadingEmptyLines();
-    void SetWriteMode(bool on);
-    bool ToggleWriteMode();
-    void ShowCaretStatus();
-    // The selected slot of the current page; a value outside 0 to 16 from a
-    // hand-edited page data file selects slot 0, as the page itself does.
-    int CurrentSlot() const;
+    // The pages and memos the window shows; every step on them goes through it.
+    TMemoPresenter& Memos() { return *Presenter; }
     void SpeedButton1Click(QObject* Sender);
     void TabControl1Change(QObject* Sender);
     void StaticText_TabClick(QObject* Sender);
@@ -263,7 +252,6 @@ public:
     void PM_ViewFormClick(QObject* Sender);
 
     // ---- reordering and the temporary memory (TF_MainReorder.cpp) ----
-    void SpeedButton_MoveClick(QObject* Sender);
     void SpeedButton_DownClick(QObject* Sender);
     void SpeedButton_UpClick(QObject* Sender);
     // The held memo across runs, in a section of the settings file of its own:
@@ -300,4 +288,16 @@ protected:
 private:
     // Whether the display server lets the program place its window and tells where it is.
     static bool WindowPlaceKnown();
+
+    // ---- what the presenter shows (TF_MainMemos.cpp) ----
+    void ShowTabTitle(int page, const std::string& title) override;
+    void ShowPage(int page) override;
+    void ShowCaption(int slot, const std::string& caption) override;
+    void ShowSelectedSlot(int slot) override;
+    void ShowWriteMode(bool on) override;
+    void ShowReorderMode(bool on) override;
+    void ShowStatus(int panel, const std::string& text) override;
+
+    std::unique_ptr<TMemoEditor> EditorPort; // the presenter's view of Support
+    std::unique_ptr<TMemoPresenter> Presenter;
 };

@@ -19,7 +19,7 @@ void TF_Main::CreateFind()
     FindBar = new TFindBar(RichEdit, Panel1);
     if (auto* column = qobject_cast<QBoxLayout*>(Panel1->layout()))
         column->addWidget(FindBar);
-    connect(FindBar, &TFindBar::HitSelected, this, [this] { ShowCaretStatus(); });
+    connect(FindBar, &TFindBar::HitSelected, this, [this] { Presenter->ShowCaretStatus(); });
 
     // F3, the usual key, opens the link of the caret line here; F4 is free in both menus.
     auto addKey = [this](QAction*& action, const char* name, QKeyCombination key, void (TFindBar::*step)()) {
@@ -51,11 +51,12 @@ void TF_Main::MM_FindAllClick(QObject*)
         F_Search = new TF_Search(
             [this] {
                 TF_Search::TSource source;
-                source.Pages = PageSet.get();
-                source.HeldMemo = TempMemo;
+                source.Pages = &Presenter->Pages();
+                source.HeldMemo = Presenter->HeldMemo();
                 // The shown memo as the editor holds it, typing not yet committed included.
                 source.HasShown = true;
-                source.Shown = {PageSet->GetTabIndex(), CurrentSlot(), RichEdit->document()->toRawText()};
+                source.Shown = {Presenter->Pages().GetTabIndex(), Presenter->CurrentSlot(),
+                    RichEdit->document()->toRawText()};
                 return source;
             },
             this);
@@ -73,18 +74,13 @@ void TF_Main::ShowFoundHit(int page, int slot, int ordinal, const QString& query
         SetStatusText(3, QStringLiteral(" 一時メモリのメモです。↑貼付で戻すと表示できます"));
         return;
     }
-    if (page < 0 || page >= PageSet->Count() || slot < 0 || slot >= 17)
+    if (page < 0 || page >= Presenter->Pages().Count() || slot < 0 || slot >= TMemoPresenter::SlotCount)
         return;
     // As a switch to another slot or page does: leave write mode, which commits.
-    SetWriteMode(false);
-    if (page != PageSet->GetTabIndex()) {
-        PageSet->SetTabIndex(page);
+    {
         const QSignalBlocker quiet(TabControl1);
-        TabControl1->setCurrentIndex(page);
-        ShowButtonCaptions();
+        Presenter->ShowMemo(page, slot);
     }
-    PageSet->Current().SetButtonIndex(slot);
-    ShowCurrentMemo();
 
     // The commit may have trimmed leading blank lines of the memo: the hit is
     // found again in what the editor now shows, by its number within the memo.
@@ -98,7 +94,7 @@ void TF_Main::ShowFoundHit(int page, int slot, int ordinal, const QString& query
         RichEdit->setTextCursor(cursor);
         RichEdit->ensureCursorVisible();
     }
-    ShowCaretStatus();
+    Presenter->ShowCaretStatus();
     raise();
     activateWindow();
     RichEdit->setFocus(Qt::OtherFocusReason);

@@ -216,7 +216,7 @@ void TF_Main::CreateControls()
     connect(SpeedButton_Up, &QToolButton::clicked, this,
         [this] { RunGuarded(this, [this] { SpeedButton_UpClick(SpeedButton_Up); }); });
     connect(SpeedButton_Move, &QToolButton::clicked, this,
-        [this] { RunGuarded(this, [this] { SpeedButton_MoveClick(SpeedButton_Move); }); });
+        [this](bool checked) { RunGuarded(this, [&] { Presenter->SetReorderMode(checked); }); });
 
     // The URL drop area lies over the memo column; closed it is 0 pixels high.
     Panel_Url_Drag = new QFrame(Pa_Buttons);
@@ -351,6 +351,10 @@ void TF_Main::CreateControls()
     CheckBox_Uetume->setObjectName(QStringLiteral("CheckBox_Uetume"));
     CheckBox_Uetume->setToolTip(QStringLiteral("先頭行に空行があれば削除する"));
     CheckBox_Uetume->setChecked(true);
+    connect(CheckBox_Uetume, &QCheckBox::toggled, this, [this](bool on) {
+        if (Presenter)
+            Presenter->SetTopTrim(on);
+    });
     CheckBox_Uetume->move(388, 4);
     CheckBox_Uetume->adjustSize();
 
@@ -388,7 +392,7 @@ void TF_Main::CreateControls()
 
     connect(TabControl1, &QTabBar::currentChanged, this, [this] {
         // Filling the tabs and restoring the page at the first show are not the user's choice.
-        if (!FirstShow && TabControl1->currentIndex() != PageSet->GetTabIndex())
+        if (!FirstShow && TabControl1->currentIndex() != Presenter->Pages().GetTabIndex())
             RunGuarded(this, [this] { TabControl1Change(TabControl1); });
     });
 }

@@ -71,12 +71,12 @@ void TF_Main::StaticText_TabMouseUp(QObject* Sender)
 void TF_Main::StaticText_Edit_EnableMouseUp(QObject* Sender)
 {
     ShowPressed(static_cast<TToolText*>(Sender), false);
-    ToggleWriteMode();
+    Presenter->ToggleWriteMode();
 }
 
 void TF_Main::MM_WriteModeClick(QObject*)
 {
-    ToggleWriteMode();
+    Presenter->ToggleWriteMode();
 }
 
 void TF_Main::StaticText_OrikaesiMouseUp(QObject* Sender)
@@ -113,12 +113,12 @@ void TF_Main::RichEditMouseDown(QObject*, Qt::MouseButton Button)
 
 void TF_Main::RichEditMouseUp(QObject*)
 {
-    ShowCaretStatus();
+    Presenter->ShowCaretStatus();
 }
 
 void TF_Main::RichEditKeyUp(QObject*)
 {
-    ShowCaretStatus();
+    Presenter->ShowCaretStatus();
 }
 
 void TF_Main::ShowUnmappableReplaced(int count)

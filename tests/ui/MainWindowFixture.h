@@ -128,7 +128,7 @@ protected:
 
     // ---- what the user sees ----
     std::string EditorText() const { return Window->Support->GetText(); }
-    TButtonsMemo& Page(int page) const { return *Window->PageSet->Pages[page]; }
+    TButtonsMemo& Page(int page) const { return *Window->Memos().Pages().Pages[page]; }
     std::string Caption(int slot) const { return QStringToSjis(Window->Buttons[slot]->text()); }
     int CheckedSlot() const
     {

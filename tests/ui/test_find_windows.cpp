@@ -107,11 +107,11 @@ TEST_F(FindWindows, TheFindBarFindsAsYouTypeAndStepsThroughTheHitsWrapping)
         EXPECT_TRUE(Window->RichEdit->hasFocus());
         EXPECT_TRUE(Window->RichEdit->extraSelections().isEmpty());
         EXPECT_EQ(Selected(), QStringLiteral("RIVUKA")); // the caret stays on the hit
-        EXPECT_EQ(Window->WriteMode, writeMode);
+        EXPECT_EQ(Window->Memos().WriteMode(), writeMode);
     }
     // The find changed nothing.
     ToggleMode();
-    EXPECT_EQ(Window->PageSet->Pages[0]->Memos[5], PlantedBytes(PlantedMemos[1].Text));
+    EXPECT_EQ(Window->Memos().Pages().Pages[0]->Memos[5], PlantedBytes(PlantedMemos[1].Text));
 }
 
 TEST_F(FindWindows, TheFindBarFollowsTheTextBeingTyped)
@@ -153,7 +153,7 @@ TEST_F(FindWindows, TheWindowsKeysCollideWithNoOtherKey)
 TEST_F(FindWindows, TheSearchWindowListsEveryHitAndShowsTheChosenOne)
 {
     OpenOn(0, 0);
-    Window->TempMemo = PlantedBytes(PlantedHeldMemo);
+    Window->Memos().Hold(PlantedBytes(PlantedHeldMemo), 0, "");
     ToggleMode();
     QTest::keyClick(Window->RichEdit, Qt::Key_End, Qt::ControlModifier);
     Commit(U("追記のｶﾞｲﾄﾞ")); // typed, not yet committed
@@ -182,12 +182,12 @@ TEST_F(FindWindows, TheSearchWindowListsEveryHitAndShowsTheChosenOne)
     search->List_Hits->setCurrentIndex(search->List_Hits->model()->index(2, 0));
     QTest::keyClick(search->List_Hits, Qt::Key_Return);
     EXPECT_EQ(Window->TabControl1->currentIndex(), 3);
-    EXPECT_EQ(Window->PageSet->GetTabIndex(), 3);
+    EXPECT_EQ(Window->Memos().Pages().GetTabIndex(), 3);
     EXPECT_TRUE(Window->Buttons[16]->isChecked());
-    EXPECT_FALSE(Window->WriteMode);
+    EXPECT_FALSE(Window->Memos().WriteMode());
     EXPECT_EQ(Selected(), U("ｶﾞｲﾄﾞ"));
     EXPECT_EQ(Window->RichEdit->textCursor().blockNumber(), 2);
-    EXPECT_NE(Window->PageSet->Pages[0]->Memos[0].find(Sj("追記のｶﾞｲﾄﾞ")), std::string::npos);
+    EXPECT_NE(Window->Memos().Pages().Pages[0]->Memos[0].find(Sj("追記のｶﾞｲﾄﾞ")), std::string::npos);
     EXPECT_EQ(Window->StatusText(1), U("6 桁 , 3 行")); // the caret status follows the hit
 
     // A double click on the first row (page 1) from the field's Enter: the field's

@@ -14,7 +14,7 @@ TEST_F(TMainMemos, SessionCommitsOnEverySelectionAndSavesThePageFileByteForByte)
     Open();
     ClickSlot(3);
     ToggleMode();
-    ASSERT_TRUE(Window->WriteMode);
+    ASSERT_TRUE(Window->Memos().WriteMode());
     PressReturn();
     PressReturn();
     Type("   ");
@@ -29,7 +29,7 @@ TEST_F(TMainMemos, SessionCommitsOnEverySelectionAndSavesThePageFileByteForByte)
     EXPECT_EQ(Page(0).Memos[3], Sj("abc メモ\r\ndef"));
     EXPECT_EQ(Caption(3), Sj(" abc メモ") + std::string(18, ' '));
     EXPECT_EQ(CheckedSlot(), 5);
-    EXPECT_FALSE(Window->WriteMode);
+    EXPECT_FALSE(Window->Memos().WriteMode());
     EXPECT_EQ(Window->StaticText_Edit_Enable->text(), QStringLiteral("回覧ﾓｰﾄﾞ"));
     EXPECT_EQ(EditorText(), "");
 
@@ -37,10 +37,10 @@ TEST_F(TMainMemos, SessionCommitsOnEverySelectionAndSavesThePageFileByteForByte)
     ToggleMode();
     Type("xyz");
     ClickTab(2);
-    EXPECT_EQ(Window->PageSet->GetTabIndex(), 2);
+    EXPECT_EQ(Window->Memos().Pages().GetTabIndex(), 2);
     EXPECT_EQ(Page(0).Memos[5], "xyz");
     EXPECT_EQ(Page(2).Memos[0], "");
-    EXPECT_FALSE(Window->WriteMode);
+    EXPECT_FALSE(Window->Memos().WriteMode());
 
     ClickTool(Window->StaticText_Save);
     EXPECT_EQ(ReadBytes(PathOf("TabData_00.ini")), FixtureBytes("session_TabData_00.ini"));
@@ -99,12 +99,12 @@ TEST_F(TMainMemos, RestoreCommandsBringBackTheCacheOrTheFile)
 
     Window->MM_Load_CClick(Window->MM_Load_C);
     EXPECT_EQ(EditorText(), "Xsaved\r\n");
-    EXPECT_TRUE(Window->WriteMode);
+    EXPECT_TRUE(Window->Memos().WriteMode());
 
     Window->MM_Load_FileClick(Window->MM_Load_File);
     EXPECT_EQ(EditorText(), "saved\r\n");
     EXPECT_EQ(Caption(2), Page(0).GetCaption(2));
-    EXPECT_TRUE(Window->WriteMode);
+    EXPECT_TRUE(Window->Memos().WriteMode());
     EXPECT_EQ(ReadBytes(PathOf("TabData_00.ini")), file);
 }
 
@@ -136,14 +136,14 @@ TEST_F(TMainMemos, ManualReloadAsksFirstThenDropsEveryChange)
     Window->MM_LoadClick(Window->MM_Load);
     EXPECT_EQ(Page(3).Memos[1], "one\r\n");
     EXPECT_EQ(Page(0).Memos[4], "four\r\n");
-    EXPECT_EQ(Window->PageSet->GetTabIndex(), 3);
+    EXPECT_EQ(Window->Memos().Pages().GetTabIndex(), 3);
     EXPECT_EQ(Page(3).GetButtonIndex(), 4);
     EXPECT_TRUE(Page(3).Modified); // the slot chosen again is a change of its own
     EXPECT_EQ(CheckedSlot(), 4);
     EXPECT_EQ(EditorText(), "");
     EXPECT_EQ(Window->TabControl1->tabText(3), QStringLiteral("three"));
     EXPECT_EQ(Caption(1), Page(3).GetCaption(1));
-    EXPECT_TRUE(Window->WriteMode);
+    EXPECT_TRUE(Window->Memos().WriteMode());
 }
 
 TEST_F(TMainMemos, TabTitleFromTheInputBoxAndCancelKeepsItButStillSaves)
@@ -181,7 +181,7 @@ TEST_F(TMainMemos, FailedSaveShowsTheMessageKeepsTheTextAndTheNextSaveWrites)
     EXPECT_FALSE(QFile::exists(PathOf("TabData_00.ini")));
     EXPECT_TRUE(Page(0).Modified);
     EXPECT_EQ(EditorText(), "keep me");
-    EXPECT_TRUE(Window->WriteMode);
+    EXPECT_TRUE(Window->Memos().WriteMode());
 
     ASSERT_TRUE(QDir(Folder.path()).rmdir("TabData_00.ini.tmp"));
     Window->MM_SaveClick(Window->MM_Save);

@@ -243,18 +243,18 @@ TEST_F(TMainMenus, WindowKeysActAnywhereAndCtrlWRefreshesTheEditMenuFirst)
     ASSERT_TRUE(Item("MM_Undo")->isEnabled());
     Window->TabControl1->setFocus();
     QTest::keyClick(Window->TabControl1, Qt::Key_W, Qt::ControlModifier);
-    EXPECT_TRUE(Window->WriteMode);
+    EXPECT_TRUE(Window->Memos().WriteMode());
     EXPECT_FALSE(Item("MM_Undo")->isEnabled());
 
     QTest::keyClicks(Window->RichEdit, "x");
     Window->TabControl1->setFocus();
     QTest::keyClick(Window->TabControl1, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_TRUE(Window->WriteMode) << "saving keeps write mode";
+    EXPECT_TRUE(Window->Memos().WriteMode()) << "saving keeps write mode";
     EXPECT_NE(ReadBytes(PathOf("TabData_00.ini")).find("Memo=xmemo"), std::string::npos);
 
     Window->RichEdit->setFocus();
     QTest::keyClick(Window->RichEdit, Qt::Key_W, Qt::ControlModifier);
-    EXPECT_FALSE(Window->WriteMode);
+    EXPECT_FALSE(Window->Memos().WriteMode());
 }
 
 TEST_F(TMainMenus, SettingsDialogsChangeTitleFontAndBrowser)
@@ -378,7 +378,7 @@ TEST_F(TMainMenus, AppendPasteAndClearActOnlyInWriteMode)
     EXPECT_EQ(EditorText(), "");
     Window->MM_Load_C->trigger();
     EXPECT_EQ(EditorText(), "abc\r\n");
-    EXPECT_TRUE(Window->WriteMode);
+    EXPECT_TRUE(Window->Memos().WriteMode());
 
     ClickTool(Window->StaticText_Clear);
     ClickSlot(1);

@@ -67,7 +67,7 @@ TEST_F(TMainModes, EveryWayInAndOutOfWriteModeShowsTheModeTable)
         SCOPED_TRACE(step.Name);
         step.Act();
         ExpectLook(*Window, step.Look);
-        EXPECT_EQ(Window->WriteMode, !step.Look.ReadOnly);
+        EXPECT_EQ(Window->Memos().WriteMode(), !step.Look.ReadOnly);
     }
     // Write mode put the copy-paste toggle up; view mode enables it but leaves it up.
     EXPECT_FALSE(Window->SpeedButton_CopyPaste->isChecked());

@@ -46,7 +46,7 @@ TEST_F(TMainReorder, ArrowsInReorderModeSwapWithTheNeighbour)
     ToggleMode();
     Type("X");
     Down();
-    EXPECT_FALSE(Window->WriteMode) << "the typed text is committed first";
+    EXPECT_FALSE(Window->Memos().WriteMode()) << "the typed text is committed first";
     EXPECT_EQ(Page(0).Memos[5], "Xfour\r\n");
     EXPECT_EQ(Page(0).Memos[4], "five\r\n");
     EXPECT_EQ(Page(0).GetButtonIndex(), 5);
@@ -162,7 +162,7 @@ TEST_F(TMainReorder, CutWhileAMemoIsHeldLeavesEverySlotAlone)
     // A cut of an empty slot holds nothing, so the next up does nothing.
     ClickSlot(5);
     Down();
-    EXPECT_TRUE(Window->TempMemo.empty());
+    EXPECT_TRUE(Window->Memos().HeldMemo().empty());
     ClickSlot(1);
     Up();
     EXPECT_EQ(Page(0).Memos[1], "second\r\n");
@@ -192,7 +192,7 @@ TEST_F(TMainReorder, HeldMemoSurvivesARestart)
 
     Open();
     EXPECT_EQ(Panel(0), caption);
-    EXPECT_EQ(Window->TempMemo, "say \"hi\", all\r\nsecond\r\n");
+    EXPECT_EQ(Window->Memos().HeldMemo(), "say \"hi\", all\r\nsecond\r\n");
     HoldMode();
     ClickSlot(9);
     Up();
@@ -200,7 +200,7 @@ TEST_F(TMainReorder, HeldMemoSurvivesARestart)
     Close();
     // Put back: the next start holds nothing.
     Open();
-    EXPECT_TRUE(Window->TempMemo.empty());
+    EXPECT_TRUE(Window->Memos().HeldMemo().empty());
     EXPECT_EQ(Panel(0), QString());
 }
 
@@ -222,7 +222,7 @@ TEST_F(TMainReorder, HeldMemoSurvivesAFailedPageWriteAtShutdown)
 
     ASSERT_TRUE(QDir(Folder.path()).rmdir("TabData_01.ini.tmp"));
     Open();
-    EXPECT_EQ(Window->TempMemo, "held\r\n");
+    EXPECT_EQ(Window->Memos().HeldMemo(), "held\r\n");
 }
 
 } // namespace

@@ -23,7 +23,7 @@ TEST_F(TMainStart, FirstRunInAnEmptyFolderWritesOnlyTheSettingsFile)
     EXPECT_EQ(Window->windowTitle(), QStringLiteral("Rivuka　-　"));
     EXPECT_EQ(Window->TabControl1->currentIndex(), 0);
     EXPECT_EQ(CheckedSlot(), 0);
-    EXPECT_FALSE(Window->WriteMode);
+    EXPECT_FALSE(Window->Memos().WriteMode());
     EXPECT_TRUE(Window->RichEdit->isReadOnly());
     EXPECT_TRUE(Window->CheckBox_Uetume->isChecked());
     EXPECT_TRUE(Window->MM_ButtonTitle_Left->isChecked());
@@ -65,7 +65,7 @@ TEST_F(TMainStart, SettingsAreAppliedAndWrittenBackInPlace)
     EXPECT_EQ(Window->pos(), QPoint(32, 32));
     EXPECT_EQ(Window->size(), QSize(700, 445)); // the minimum height raises 300
     EXPECT_EQ(Window->windowTitle(), QStringLiteral("Rivuka　-　 abc"));
-    EXPECT_EQ(Window->PageSet->GetTabIndex(), 0); // 12 is no page
+    EXPECT_EQ(Window->Memos().Pages().GetTabIndex(), 0); // 12 is no page
     EXPECT_EQ(Window->TabControl1->currentIndex(), 0);
     EXPECT_FALSE(Window->CheckBox_Uetume->isChecked());
     EXPECT_FALSE(Window->MM_ButtonTitle_Left->isChecked());
@@ -105,7 +105,7 @@ TEST_F(TMainStart, SigtermRunsTheNormalShutdown)
 {
     qputenv("RIVUKA_DATA_DIR", QFile::encodeName(Folder.path()));
     QTimer::singleShot(0, [] {
-        F_Main->ToggleWriteMode();
+        F_Main->Memos().ToggleWriteMode();
         F_Main->Support->SetText("typed before the signal");
         std::raise(SIGTERM);
     });

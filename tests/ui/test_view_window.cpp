@@ -204,7 +204,7 @@ TEST_F(TViewWindow, MenuRulesSeeAnEditorThatIsAlwaysWritable)
         EXPECT_EQ(Enabled(), c.Expected);
         EXPECT_TRUE(View->findChild<QAction*>(QStringLiteral("PM_SelectAll"))->isEnabled());
     }
-    EXPECT_FALSE(Window->WriteMode);
+    EXPECT_FALSE(Window->Memos().WriteMode());
 }
 
 TEST_F(TViewWindow, ItsOwnKeysActOnTheStateAtTheKeyPress)

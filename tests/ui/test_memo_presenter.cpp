@@ -1,0 +1,256 @@
+// The memo presenter without a window: a fake editor holding the text and a
+// view that records what it is told. Showing and committing with the top trim,
+// the two modes, slot and page choice, reordering, the temporary memory, and the
+// files a save writes.
+#include "ButtonsMemo.h"
+#include "MemoPresenter.h"
+
+#include <QTemporaryDir>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <map>
+#include <sstream>
+
+namespace {
+
+// Lines are separated by CR LF; an empty last line after a final break does not count.
+class TFakeEditor : public TMemoEditor
+{
+public:
+    std::string Text;
+    int TopPos = 0;
+    bool Writable = false;
+    int Focused = 0;
+
+    std::string GetText() const override { return Text; }
+    void ShowText(const std::string& text) override { Text = text; }
+    void Clear() override { Text.clear(); }
+    int LineCount() const override { return static_cast<int>(Lines().size()); }
+    std::string GetLine(int index) const override { return Lines().at(static_cast<std::size_t>(index)); }
+    // The presenter only ever deletes the first line.
+    void DeleteLine(int index) override
+    {
+        ASSERT_EQ(index, 0);
+        const std::size_t end = Text.find("\r\n");
+        Text.erase(0, end == std::string::npos ? Text.size() : end + 2);
+    }
+    int GetTopPos() const override { return TopPos; }
+    void SetTopPos(int position) override { TopPos = position; }
+    void SetWritable(bool on) override { Writable = on; }
+    void Focus() override { ++Focused; }
+    std::string CaretPosText() const override { return "caret"; }
+    std::string SizeText() const override { return std::to_string(Text.size()); }
+
+private:
+    std::vector<std::string> Lines() const
+    {
+        std::vector<std::string> lines;
+        std::size_t from = 0;
+        while (from < Text.size()) {
+            const std::size_t end = Text.find("\r\n", from);
+            if (end == std::string::npos) {
+                lines.push_back(Text.substr(from));
+                break;
+            }
+            lines.push_back(Text.substr(from, end - from));
+            from = end + 2;
+        }
+        return lines;
+    }
+};
+
+class TRecordingView : public TMemoView
+{
+public:
+    std::map<int, std::string> Titles, Captions, Status;
+    int Page = -1;
+    int Selected = -1;
+    bool Write = false;
+    bool Reorder = true;
+
+    void ShowTabTitle(int page, const std::string& title) override { Titles[page] = title; }
+    void ShowPage(int page) override { Page = page; }
+    void ShowCaption(int slot, const std::string& caption) override { Captions[slot] = caption; }
+    void ShowSelectedSlot(int slot) override { Selected = slot; }
+    void ShowWriteMode(bool on) override { Write = on; }
+    void ShowReorderMode(bool on) override { Reorder = on; }
+    void ShowStatus(int panel, const std::string& text) override { Status[panel] = text; }
+};
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+class TMemoPresenterTest : public testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(Folder.isValid()); }
+
+    // Page 0: "zero" in slot 0, "one" in slot 1, slot 1 selected; page 2 titled "two".
+    TMemoPresenter& Open()
+    {
+        {
+            TButtonsMemo page0(0, Path());
+            page0.SetMemo(0, "zero\r\n");
+            page0.SetMemo(1, "one\r\n");
+            page0.SetButtonIndex(1);
+            page0.Save();
+            TButtonsMemo page2(2, Path());
+            page2.SetTitle("two");
+            page2.Save();
+        }
+        Presenter = std::make_unique<TMemoPresenter>(Path(), Editor, View);
+        Presenter->ShowFirst();
+        return *Presenter;
+    }
+
+    std::string Path() const { return Folder.path().toStdString(); }
+    std::string Memo(int page, int slot) { return Presenter->Pages().Pages[page]->GetMemo(slot); }
+
+    QTemporaryDir Folder;
+    TFakeEditor Editor;
+    TRecordingView View;
+    std::unique_ptr<TMemoPresenter> Presenter;
+};
+
+TEST_F(TMemoPresenterTest, FirstShowPutsThePageAndItsSelectedMemoOnView)
+{
+    Open();
+    EXPECT_EQ(View.Titles.size(), 10u);
+    EXPECT_EQ(View.Titles[2], "two");
+    EXPECT_EQ(View.Page, 0);
+    EXPECT_EQ(View.Selected, 1);
+    EXPECT_EQ(Editor.Text, "one\r\n");
+    EXPECT_EQ(View.Captions[0].find("zero"), 0u);
+    EXPECT_FALSE(Presenter->WriteMode());
+}
+
+TEST_F(TMemoPresenterTest, CommitTrimsLeadingBlankLinesOnlyWithTheTopTrim)
+{
+    struct TCase
+    {
+        const char* Name;
+        bool Trim;
+        std::string Typed, Stored;
+    };
+    // "\x81\x40" is a full-width space: a line of it is no blank line.
+    const TCase cases[] = {
+        {"blank lines dropped", true, "\r\n  \r\n\tx\r\n", "\tx\r\n"},
+        {"full-width space kept", true, "\r\n\x81\x40\r\nx", "\x81\x40\r\nx"},
+        {"only blank lines leave nothing", true, "\r\n \r\n", ""},
+        {"trim off keeps everything", false, "\r\n\r\nx", "\r\n\r\nx"},
+    };
+    Open();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Presenter->SetTopTrim(c.Trim);
+        Presenter->SetWriteMode(true);
+        Editor.Text = c.Typed;
+        Presenter->SetWriteMode(false); // leaving write mode commits
+        EXPECT_EQ(Memo(0, 1), c.Stored);
+        EXPECT_FALSE(Editor.Writable);
+        EXPECT_FALSE(View.Write);
+    }
+}
+
+TEST_F(TMemoPresenterTest, ChoosingASlotOrPageCommitsTheShownMemoFirst)
+{
+    Open();
+    EXPECT_TRUE(Presenter->ToggleWriteMode());
+    EXPECT_TRUE(Editor.Writable);
+    EXPECT_EQ(Editor.Focused, 1);
+    Editor.Text = "one more\r\n";
+    Editor.TopPos = 5;
+    Presenter->SelectSlot(0);
+    EXPECT_FALSE(Presenter->WriteMode());
+    EXPECT_EQ(Memo(0, 1), "one more\r\n");
+    EXPECT_EQ(Presenter->Pages().Pages[0]->TopPos[1], 5);
+    EXPECT_EQ(View.Captions[1].find("one more"), 0u);
+    EXPECT_EQ(Editor.Text, "zero\r\n");
+    EXPECT_EQ(View.Selected, 0);
+    EXPECT_EQ(View.Status[1], "caret");
+
+    Presenter->SelectPage(2);
+    EXPECT_EQ(Presenter->Pages().GetTabIndex(), 2);
+    EXPECT_EQ(Editor.Text, "");
+    Presenter->ShowMemo(0, 1);
+    EXPECT_EQ(View.Page, 0);
+    EXPECT_EQ(Editor.Text, "one more\r\n");
+    Presenter->ShowMemo(10, 0); // no such page
+    Presenter->ShowMemo(0, 17); // no such slot
+    EXPECT_EQ(Presenter->CurrentSlot(), 1);
+}
+
+TEST_F(TMemoPresenterTest, SaveWritesWhatTheStoreWritesAndRestoresComeBack)
+{
+    Open();
+    Presenter->SetWriteMode(true);
+    Editor.Text = "edited\r\n";
+    Presenter->SetPageTitle("page zero");
+    Presenter->Save();
+    EXPECT_TRUE(Presenter->WriteMode()) << "saving keeps write mode";
+
+    // The same memos saved by the store alone give the same bytes.
+    QTemporaryDir other;
+    {
+        TButtonsMemo page(0, other.path().toStdString());
+        page.SetTitle("page zero");
+        page.SetMemo(0, "zero\r\n");
+        page.SetMemo(1, "edited\r\n");
+        page.SetButtonIndex(1);
+        page.Save();
+    }
+    const std::string name = "/" + TButtonsMemo::FileName(0);
+    EXPECT_EQ(FileBytes(Path() + name), FileBytes(other.path().toStdString() + name));
+
+    Editor.Text = "scratch";
+    Presenter->RestoreFromCache();
+    EXPECT_EQ(Editor.Text, "edited\r\n");
+    Presenter->Pages().Pages[0]->SetMemo(1, "changed in memory\r\n");
+    Presenter->RestoreFromFile();
+    EXPECT_EQ(Editor.Text, "edited\r\n");
+    EXPECT_EQ(View.Captions[1].find("edited"), 0u);
+}
+
+TEST_F(TMemoPresenterTest, ArrowsReorderOrCarryAMemoThroughTheTemporaryMemory)
+{
+    Open();
+    Presenter->Down(); // reorder mode: slot 1 swaps with slot 2
+    EXPECT_EQ(Memo(0, 2), "one\r\n");
+    EXPECT_EQ(View.Selected, 2);
+    Presenter->Up();
+    EXPECT_EQ(Memo(0, 1), "one\r\n");
+    EXPECT_EQ(View.Selected, 1);
+
+    Presenter->SetReorderMode(false);
+    EXPECT_FALSE(View.Reorder);
+    Editor.TopPos = 3;
+    Presenter->Down(); // cut to the temporary memory
+    EXPECT_EQ(Presenter->HeldMemo(), "one\r\n");
+    EXPECT_EQ(Presenter->HeldTopPos(), 3);
+    EXPECT_EQ(View.Status[0].find("one"), 0u);
+    EXPECT_EQ(Memo(0, 1), "");
+    EXPECT_EQ(Editor.Text, "");
+
+    Presenter->SelectSlot(0);
+    Presenter->Down(); // a second cut would lose the held memo
+    EXPECT_EQ(Memo(0, 0), "zero\r\n");
+    EXPECT_NE(View.Status[3].find("\x88\xea\x8e\x9e\x83\x81\x83\x82\x83\x8a"), std::string::npos); // 一時メモリ
+    EXPECT_EQ(Presenter->HeldMemo(), "one\r\n");
+
+    Presenter->SelectPage(2);
+    Presenter->Up(); // pasted into the selected slot of page 2
+    EXPECT_EQ(Memo(2, 0), "one\r\n");
+    EXPECT_EQ(Editor.Text, "one\r\n");
+    EXPECT_EQ(Editor.TopPos, 3);
+    EXPECT_TRUE(Presenter->HeldMemo().empty());
+    EXPECT_EQ(View.Status[0], "");
+    Presenter->Up(); // nothing held: nothing happens
+    EXPECT_EQ(Memo(2, 0), "one\r\n");
+}
+
+} // namespace
