@@ -1,5 +1,7 @@
 #include "LegacyCodeScan.h"
 
+#include "CodePlausibility.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -27,14 +29,7 @@ struct Reading
 
 enum class Step { Ok, Broken, NamesEucJp };
 
-struct Evidence
-{
-    std::size_t eucPairs = 0; // two-byte characters in the EUC-JP reading
-    std::size_t eucKana = 0; // of them, hiragana and katakana
-    std::size_t sjisUserCodes = 0; // user-defined characters (leads 0xF0-0xF9) in the Shift_JIS reading
-};
-
-Step StepShiftJis(const unsigned char* b, std::size_t i, Reading& r, Evidence& e)
+Step StepShiftJis(const unsigned char* b, std::size_t i, Reading& r)
 {
     const unsigned char c = b[i];
     if (c < 0x80 || (c >= 0xA1 && c <= 0xDF)) {
@@ -45,14 +40,12 @@ Step StepShiftJis(const unsigned char* b, std::size_t i, Reading& r, Evidence& e
     const unsigned char t = b[i + 1];
     if (lead && t >= 0x40 && t <= 0xFC && t != 0x7F) {
         r.next = i + 2;
-        if (c >= 0xF0 && c <= 0xF9)
-            ++e.sjisUserCodes;
         return Step::Ok;
     }
     return Step::Broken;
 }
 
-Step StepEucJp(const unsigned char* b, std::size_t i, Reading& r, Evidence& e)
+Step StepEucJp(const unsigned char* b, std::size_t i, Reading& r)
 {
     const unsigned char c = b[i];
     const unsigned char t = b[i + 1];
@@ -71,23 +64,9 @@ Step StepEucJp(const unsigned char* b, std::size_t i, Reading& r, Evidence& e)
     if (c < 0xA1 || c > 0xFE || emptyRow || t < 0xA1 || t > 0xFE)
         return Step::Broken;
     r.next = i + 2;
-    ++e.eucPairs;
-    if ((c == 0xA4 && t <= 0xF3) || (c == 0xA5 && t <= 0xF6))
-        ++e.eucKana;
     if (c >= 0xF0 && (c <= 0xF9 || c >= 0xFD))
         return Step::NamesEucJp;
     return Step::Ok;
-}
-
-// Both readings hold to the end. Japanese prose in EUC-JP is mostly kana pairs, which
-// Shift_JIS can read only as runs of half-width katakana starting with "､" or "･";
-// half-width katakana in Shift_JIS reads as EUC-JP kanji instead. A Shift_JIS reading
-// that needs user-defined characters is no real text either.
-JapaneseCode Undecided(const Evidence& e)
-{
-    if (e.sjisUserCodes > 0 || (e.eucKana > 0 && e.eucKana * 2 >= e.eucPairs))
-        return JapaneseCode::EucJp;
-    return JapaneseCode::EucJpOrShiftJis;
 }
 
 } // namespace
@@ -106,7 +85,6 @@ JapaneseCode ScanLegacyCode(std::string_view text)
 
     Reading sjis;
     Reading euc;
-    Evidence evidence;
     bool high = false;
     // Every step may look at the byte after it, so the scan stops short of the last byte.
     for (std::size_t i = 0; i + 1 < n; ++i) {
@@ -121,9 +99,9 @@ JapaneseCode ScanLegacyCode(std::string_view text)
         }
         high = high || c >= 0x80;
         if (!sjis.broken && sjis.next == i)
-            sjis.broken = StepShiftJis(b, i, sjis, evidence) == Step::Broken;
+            sjis.broken = StepShiftJis(b, i, sjis) == Step::Broken;
         if (!euc.broken && euc.next == i) {
-            const Step step = StepEucJp(b, i, euc, evidence);
+            const Step step = StepEucJp(b, i, euc);
             if (step == Step::NamesEucJp)
                 return JapaneseCode::EucJp;
             euc.broken = step == Step::Broken;
@@ -135,5 +113,6 @@ JapaneseCode ScanLegacyCode(std::string_view text)
         if (euc.broken)
             return JapaneseCode::ShiftJis;
     }
-    return high ? Undecided(evidence) : JapaneseCode::Ascii;
+    // Both readings hold to the end: the more plausible one decides (CodePlausibility.h).
+    return high ? JudgeUndecided(text) : JapaneseCode::Ascii;
 }

@@ -1,11 +1,17 @@
-// The plain text of a clipboard or a drop, as code page 932 bytes.
+// The text a paste or a drop brings into a memo, as code page 932 bytes: the one
+// way in for Ctrl+V, the middle button, the paste commands and "追貼".
 //
-// Qt programs and the desktop offer text as Unicode; that text is encoded as
-// code page 932 (characters without a form there become "?"). A program that
-// puts bytes on the clipboard without saying their encoding shows up as a
-// "text/plain" format whose bytes are not valid UTF-8; those bytes are taken as
-// they stand, so that the code normalisation can recognise what they are
-// (Shift_JIS, EUC-JP, UTF-16 with its byte-order mark).
+// Text that arrives as Unicode (UTF8_STRING, "text/plain;charset=utf-8", a
+// "text/plain" whose bytes are valid UTF-8, or the text of a Unicode source) is
+// encoded as code page 932 directly: characters without a form there become "?".
+// It never goes through the code recognition, which would take some Shift_JIS
+// (half-width katakana after "､" or "･") for EUC-JP and garble it.
+//
+// Only untagged bytes (a "text/plain" whose bytes are not valid UTF-8, as a
+// program that names no encoding leaves them) go through ToShiftJis, which
+// recognises Shift_JIS, EUC-JP, ISO-2022-JP and UTF-16 with its mark. So does
+// Unicode text that is pure ASCII and holds an ISO-2022-JP escape (ESC $ B or
+// ESC $ @): an old terminal pastes JIS that way.
 #pragma once
 
 #include <string>
@@ -13,7 +19,8 @@
 class QMimeData;
 
 // Empty when mime is null or offers no plain text. *replaced (when not null)
-// receives the number of characters that became "?".
-std::string MimeTextBytes(const QMimeData* mime, int* replaced = nullptr);
+// receives the number of characters that became "?". Throws RivukaError as
+// ToShiftJis does when untagged bytes taken for UTF-8 hold no character at all.
+std::string PastedTextBytes(const QMimeData* mime, int* replaced = nullptr);
 
 bool MimeHasText(const QMimeData* mime);

@@ -1,7 +1,6 @@
 #include "EditSupport.h"
 
 #include "ClipboardText.h"
-#include "CodeNormalization.h"
 #include "MemoEdit.h"
 #include "ShiftJisBytes.h"
 #include "ShownFont.h"
@@ -303,7 +302,7 @@ void TEditSupport::PasteFromClipboard()
 {
     if (IsReadOnly())
         return;
-    Editor->InsertAsInput(::ToShiftJis(ReadClipboardText()));
+    Editor->PasteMime(QGuiApplication::clipboard()->mimeData());
     Focus();
 }
 
@@ -344,11 +343,6 @@ bool TEditSupport::CheckDoubleClick(Qt::MouseButton button)
     ClickDeadline = TickCount() + static_cast<std::uint32_t>(QApplication::doubleClickInterval());
     ClickCaretPos = SelStart();
     return false;
-}
-
-std::string TEditSupport::ToShiftJis(std::string_view text)
-{
-    return ::ToShiftJis(text);
 }
 
 // ---- links ----
@@ -409,7 +403,7 @@ int TEditSupport::CaretColumn() const
 std::string TEditSupport::ReadClipboardText() const
 {
     int replaced = 0;
-    std::string text = MimeTextBytes(QGuiApplication::clipboard()->mimeData(), &replaced);
+    std::string text = PastedTextBytes(QGuiApplication::clipboard()->mimeData(), &replaced);
     Editor->ReportUnmappable(replaced);
     return text;
 }

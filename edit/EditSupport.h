@@ -114,7 +114,7 @@ public:
     void DeleteSelection(); // guarded, focus
     void Undo(); // guarded, focus
     void SelectAll(); // focus
-    void PasteFromClipboard(); // guarded, focus; through ToShiftJis
+    void PasteFromClipboard(); // guarded, focus; the editor's own paste (ClipboardText.h)
 
     // ---- status bar and double click (EditSupport.cpp) ----
     // "<column> 桁 , <line> 行" for the selection end, column counted in bytes from 1.
@@ -124,11 +124,6 @@ public:
     // True for a second left press within the double-click time after the first;
     // the caret then goes back to where the first press put it.
     bool CheckDoubleClick(Qt::MouseButton button);
-
-    // ---- code normalisation ----
-    // The foreign Japanese encodings (JIS, EUC-JP, UTF-8, UTF-16) to code page 932.
-    // Throws RivukaError on a failed UTF-8 decoding.
-    static std::string ToShiftJis(std::string_view text);
 
     // ---- command availability (EditSupportState.cpp) ----
     // Write mode and selection, and of the costly facts those named in facts
@@ -177,9 +172,10 @@ public:
     // Line index of the selection end, and its 0-based byte column in that line.
     int CaretLineIndex() const;
     int CaretColumn() const;
-    // The clipboard's plain text as code page 932 bytes (not normalised; characters
-    // without a code page 932 form become "?" and are reported by the editor).
-    // Empty when the clipboard holds no text.
+    // The clipboard's plain text as code page 932 bytes, read as a paste reads it
+    // (ClipboardText.h): characters without a code page 932 form become "?" and
+    // are reported by the editor. Empty when the clipboard holds no text. Throws
+    // RivukaError as ToShiftJis does.
     std::string ReadClipboardText() const;
     void WriteClipboardText(const std::string& text);
     static bool ClipboardHasText();

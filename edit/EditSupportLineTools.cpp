@@ -106,6 +106,6 @@ void TEditSupport::CopyCsvAndSpacesAsTabs()
 
 void TEditSupport::PasteTabsAsCsv()
 {
-    SetText(TabsToCommas(ToShiftJis(ReadClipboardText())));
+    SetText(TabsToCommas(ReadClipboardText()));
     Focus();
 }

@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPlainTextDocumentLayout>
-#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -512,30 +511,34 @@ void TMemoEdit::inputMethodEvent(QInputMethodEvent* event)
     ReportUnmappable(replaced);
 }
 
-void TMemoEdit::insertFromMimeData(const QMimeData* source)
+void TMemoEdit::PasteMime(const QMimeData* mime)
 {
     if (isReadOnly())
         return;
     int replaced = 0;
-    std::string bytes = MimeTextBytes(source, &replaced);
-    // A paste comes through the code normalisation like every paste command of
-    // the program; a drop is taken as it is.
-    if (!InDrop) {
-        try {
-            bytes = ToShiftJis(bytes);
-        } catch (const RivukaError& error) {
-            emit InsertFailed(QString::fromUtf8(error.what()));
-            return;
-        }
+    std::string bytes;
+    try {
+        bytes = PastedTextBytes(mime, &replaced);
+    } catch (const RivukaError& error) {
+        emit InsertFailed(QString::fromUtf8(error.what()));
+        return;
     }
     ReportUnmappable(replaced);
     InsertAsInput(bytes);
 }
 
-void TMemoEdit::dropEvent(QDropEvent* event)
+void TMemoEdit::insertFromMimeData(const QMimeData* source)
 {
-    const QScopedValueRollback<bool> dropping(InDrop, true);
-    QPlainTextEdit::dropEvent(event);
+    PasteMime(source);
+}
+
+QMimeData* TMemoEdit::createMimeDataFromSelection() const
+{
+    QString text = textCursor().selectedText();
+    text.replace(QChar(0x2029), QLatin1Char('\n'));
+    auto* mime = new QMimeData;
+    mime->setText(text);
+    return mime;
 }
 
 void TMemoEdit::mousePressEvent(QMouseEvent* event)

@@ -71,6 +71,10 @@ public:
     bool InsertAsInput(const std::string& bytes);
     // Emits UnmappableReplaced when count > 0.
     void ReportUnmappable(int count);
+    // Pastes what mime offers (PastedTextBytes) as input; a text that cannot be
+    // converted emits InsertFailed and leaves the memo as it was. Nothing happens
+    // when the editor is read-only.
+    void PasteMime(const QMimeData* mime);
 
     // Text taken from the document (block separators, no CR or LF) as memo
     // bytes: the block separators become CR LF.
@@ -91,8 +95,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
+    // Copy, cut and drag offer the selection as plain text only, lines ending in LF.
+    QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
-    void dropEvent(QDropEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -115,5 +120,4 @@ private:
     mutable bool CacheValid = false;
     mutable int LaidOutBlocks = 0; // blocks 0..LaidOutBlocks-1 have a layout
     int UpdateDepth = 0;
-    bool InDrop = false;
 };

@@ -1,6 +1,7 @@
 #include "ButtonsMemo.h"
 
 #include "CommaText.h"
+#include "DataFileNames.h"
 #include "FileNameEx.h"
 #include "IniStore.h"
 #include "ShiftJisBytes.h"
@@ -45,7 +46,7 @@ TButtonsMemo::TButtonsMemo(int pageNumber, std::string dataFolder)
 
 std::string TButtonsMemo::FileName(int pageNumber)
 {
-    return (pageNumber <= 9 ? "TabData_0" : "TabData_") + std::to_string(pageNumber) + ".ini";
+    return PageFileName(pageNumber);
 }
 
 std::string TButtonsMemo::FilePath() const

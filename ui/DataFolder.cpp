@@ -1,5 +1,7 @@
 #include "DataFolder.h"
 
+#include "DataFileNames.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,18 +11,20 @@ namespace {
 bool HoldsDataFiles(const QString& folder)
 {
     const QDir dir(folder);
-    if (dir.exists(QStringLiteral("Rivuka.ini")))
+    if (dir.exists(QString::fromLatin1(SettingsFileName)))
         return true;
     for (int page = 0; page < 10; ++page) {
-        if (dir.exists(QStringLiteral("TabData_%1.ini").arg(page, 2, 10, QLatin1Char('0'))))
+        if (dir.exists(QString::fromStdString(PageFileName(page))))
             return true;
     }
     return false;
 }
 } // namespace
 
-QString ChooseDataFolder(const QString& applicationDir, const QString& userDataDir)
+QString ChooseDataFolder(const QString& applicationDir, const QString& userDataDir, const QString& optionDir)
 {
+    if (!optionDir.isEmpty())
+        return QDir::cleanPath(optionDir);
     const QString fromEnvironment = qEnvironmentVariable("RIVUKA_DATA_DIR");
     if (!fromEnvironment.isEmpty())
         return QDir::cleanPath(fromEnvironment);
@@ -29,10 +33,10 @@ QString ChooseDataFolder(const QString& applicationDir, const QString& userDataD
     return QDir::cleanPath(userDataDir);
 }
 
-QString DataFolder()
+QString DataFolder(const QString& optionDir)
 {
     return ChooseDataFolder(QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), optionDir);
 }
 
 std::string DataFolderBytes(const QString& folder)

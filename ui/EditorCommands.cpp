@@ -112,7 +112,7 @@ constexpr TEditorCommand Commands[] = {
     {"_Paste_Add", None, nullptr, nullptr, NoKey, NoKey, R::Always, "StaticText_Paste_Add",
         [](TEditSupport& s, QWidget*) {
             if (!s.IsReadOnly())
-                s.AppendLine(TEditSupport::ToShiftJis(s.ReadClipboardText()));
+                s.AppendLine(s.ReadClipboardText());
         }},
 };
 // clang-format on

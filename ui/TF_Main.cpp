@@ -1,10 +1,10 @@
 #include "TF_Main.h"
 
 #include "CommandGuard.h"
+#include "DataFileNames.h"
 #include "FileNameEx.h"
 #include "MainSettings.h"
 #include "MemoEdit.h"
-#include "ProgramWindows.h"
 #include "RivukaError.h"
 #include "SjisBridge.h"
 #include "SupportEditor.h"
@@ -30,10 +30,10 @@ TF_Main::TF_Main(const std::string& dataFolder, QWidget* parent)
     , DataFolderPath(dataFolder)
 {
     CreateControls();
-    Support = std::make_unique<TEditSupport>();
-    Support->Editor = RichEdit;
-    Support->OwnerForm = this;
-    Support->ShowStatus = [this](const QString& text) { SetStatusText(3, text); };
+    EditSupport = std::make_unique<TEditSupport>();
+    EditSupport->Editor = RichEdit;
+    EditSupport->OwnerForm = this;
+    EditSupport->ShowStatus = [this](const QString& text) { SetStatusText(3, text); };
     CreateMenus();
     CreateFind();
     FormCreate(this);
@@ -47,16 +47,24 @@ TF_Main::~TF_Main()
     delete takeCentralWidget();
 }
 
+void TF_Main::SetViewer(TF_View* viewer)
+{
+    Viewer = viewer;
+}
+
+void TF_Main::SetAboutBox(TF_About* about)
+{
+    AboutBox = about;
+}
+
 void TF_Main::FormCreate(QObject*)
 {
-    EditorPort = std::make_unique<TSupportEditor>(*Support);
+    EditorPort = std::make_unique<TSupportEditor>(*EditSupport);
     Presenter = std::make_unique<TMemoPresenter>(DataFolderPath, *EditorPort, static_cast<TMemoView&>(*this));
     FrameBevelCount = 0;
     CreateFrameBevels();
-    for (int i = 0; i < 17; ++i) {
-        Buttons[i] = findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(i + 1));
+    for (int i = 0; i < 17; ++i)
         Buttons[i]->setProperty("Tag", i);
-    }
     SpeedButton_GetUrl->setChecked(false);
     SpeedButton_GetUrlClick(SpeedButton_GetUrl);
     // The titles go on the strip while it is hidden, where it measures its tabs
@@ -74,8 +82,8 @@ void TF_Main::FormShow(QObject*)
         LoadSettings();
         LoadHeldMemo();
     });
-    if (F_View)
-        F_View->TakeBrowserPath(Support->BrowserPath);
+    if (Viewer)
+        Viewer->TakeBrowserPath(EditSupport->BrowserPath);
     setWindowTitle(SjisToQString(CaptionPrefix + SoftTitle));
     Presenter->ShowFirst();
     FirstShow = false;
@@ -114,7 +122,7 @@ std::string TF_Main::SettingsPath() const
 {
     TFileNameEx name;
     name.SetFolder(DataFolderPath);
-    name.SetFileName("Rivuka.ini");
+    name.SetFileName(SettingsFileName);
     return name.FullPath();
 }
 
@@ -138,10 +146,10 @@ void TF_Main::LoadSettings()
     CheckBox_Uetume->setChecked(s.TopTrim); // the presenter follows the box
     MM_ButtonTitle_Left->setChecked(s.TitleAlignLeft);
     Presenter->SetTitleAlignLeft(s.TitleAlignLeft);
-    Support->SetFontSize(s.FontSize);
-    Support->SetFontName(s.FontName);
-    Support->Refresh();
-    Support->BrowserPath = s.WebBrowser;
+    EditSupport->SetFontSize(s.FontSize);
+    EditSupport->SetFontName(s.FontName);
+    EditSupport->Refresh();
+    EditSupport->BrowserPath = s.WebBrowser;
 }
 
 void TF_Main::SaveSettings()
@@ -155,9 +163,9 @@ void TF_Main::SaveSettings()
     s.TabIndex = Presenter->Pages().GetTabIndex();
     s.TopTrim = Presenter->TopTrim();
     s.TitleAlignLeft = MM_ButtonTitle_Left->isChecked();
-    s.FontSize = Support->GetFontSize();
-    s.FontName = Support->GetFontName();
-    s.WebBrowser = Support->BrowserPath;
+    s.FontSize = EditSupport->GetFontSize();
+    s.FontName = EditSupport->GetFontName();
+    s.WebBrowser = EditSupport->BrowserPath;
     s.Write(SettingsPath());
 }
 

@@ -1,6 +1,5 @@
 #include "UrlDropEdit.h"
 
-#include "ClipboardText.h"
 #include "SjisBridge.h"
 
 #include <QMimeData>
@@ -75,10 +74,13 @@ void TUrlDropEdit::insertFromMimeData(const QMimeData* source)
 {
     if (isReadOnly())
         return;
-    int replaced = 0;
     const QString link = DroppedLinkText(source);
-    const std::string bytes
-        = link.isEmpty() ? MimeTextBytes(source, &replaced) : QStringToSjis(link, &replaced);
+    if (link.isEmpty()) {
+        TMemoEdit::insertFromMimeData(source);
+        return;
+    }
+    int replaced = 0;
+    const std::string bytes = QStringToSjis(link, &replaced);
     ReportUnmappable(replaced);
     InsertAsInput(bytes);
 }

@@ -77,11 +77,40 @@ const DetectionCase LegacyCases[] = {
     {"EucJpLeadFD", Hex("FD A1 A4 A2"), EucJp}, // (user-defined)あ
     {"EucJpKanjiBeforeLineBreak", Hex("C6 FC CB DC B8 EC 0D 0A"), EucJp}, // 日本語
     {"EucJpHalfWidthKana", Hex("8E B1 A4 A2"), EucJp}, // ｱあ
-    {"EucJpKanjiOnly", Hex("C6 FC CB DC B8 EC"), EucJpOrShiftJis}, // 日本語: Shift_JIS reads it too
+    {"EucJpKanjiOnly", Hex("C6 FC CB DC B8 EC"), EucJp}, // 日本語: Shift_JIS reads it as ﾆ, no character, ﾜｸ and half a character
     {"HalfWidthKanaInEmptyEucJpRows", Hex("A9 AA AB AC"), ShiftJis}, // ｩｪｫｬ
     {"Neither", Hex("80 80 80"), EucJpOrShiftJis},
 };
 INSTANTIATE_TEST_SUITE_P(Legacy, Detection, testing::ValuesIn(LegacyCases),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Texts that read as Shift_JIS and as EUC-JP to their end: the more plausible
+// reading decides, and a text that may well be Shift_JIS is never converted.
+const DetectionCase TieBreakCases[] = {
+    // EUC-JP kanji read as Shift_JIS scatter half-width katakana between two-byte
+    // characters, or put sound marks and small kana where none can stand.
+    {"EucJpTeishi", Hex("C4 E4 BB DF"), EucJp}, // 停止; Shift_JIS: ﾄ, a kanji, ﾟ
+    {"EucJpShutoku", Hex("BC E8 C6 C0"), EucJp}, // 取得
+    {"EucJpJokyushaMode", Hex("BE E5 B5 E9 BC D4 A5 E2 A1 BC A5 C9"), EucJp}, // 上級者モード
+    {"EucJpParenJokino", Hex("28 BE E5 B5 AD A4 CE"), EucJp}, // (上記の
+    {"EucJpShuryo", Hex("BD AA CE BB"), EucJp}, // 終了; Shift_JIS: ｽｪﾎｻ, no such sound
+    {"EucJpArcade", Hex("A5 A2 A1 BC A5 B1 A1 BC A5 C9"), EucJp}, // アーケード; Shift_JIS: ･｢｡ｼ･ｱ｡ｼ･ﾉ
+    {"EucJpTsuyoi", Hex("B6 AF A4 A4"), EucJp}, // 強い; Shift_JIS: ｶｯ､､
+    {"EucJpAfterHalfACharacter", Hex("C6 FC CB DC B8 EC"), EucJp}, // 日本語: Shift_JIS ends inside a character
+    // Half-width katakana in Shift_JIS reads as EUC-JP too; it stays as it is.
+    {"ShiftJisDotTesuto", Hex("A5 C3 BD C4"), EucJpOrShiftJis}, // ･ﾃｽﾄ; EUC-JP: ッ縦, a small tsu before a kanji
+    {"ShiftJisCommaAi", Hex("A4 B1 B2"), EucJpOrShiftJis}, // ､ｱｲ; EUC-JP would end inside a character
+    {"ShiftJisSanRui", Hex("BB DD A5 D9 B2"), EucJpOrShiftJis}, // ｻﾝ･ﾙｲ
+    {"ShiftJisKwanchi", Hex("B8 A7 DD C1"), EucJpOrShiftJis}, // ｸｧﾝﾁ
+    {"ShiftJisDeta", Hex("C3 DE B0 C0"), EucJpOrShiftJis}, // ﾃﾞｰﾀ
+    {"ShiftJisWithComma", Hex("BA B3 BA D9 A4 CA"), EucJpOrShiftJis}, // ｺｳｺﾙ､ﾊ (EUC-JP: 些細な)
+    {"ShiftJisIbmKanji", Hex("FB FC"), EucJpOrShiftJis}, // 髙; EUC-JP: a user-defined character
+    // Where both readings are plain, nothing tells them apart: 偽 is also ｵｶ.
+    {"EitherItsuwariOka", Hex("B5 B6"), EucJpOrShiftJis}, // 偽 or ｵｶ
+    {"EitherMidashi", Hex("B8 AB BD D0 A4 B7"), EucJpOrShiftJis}, // 見出し or ｸｫｽﾐ､ｷ
+    {"EitherHenkoHamukeke", Hex("CA D1 B9 B9"), EucJpOrShiftJis}, // 変更 or ﾊﾑｹｹ
+};
+INSTANTIATE_TEST_SUITE_P(TieBreak, Detection, testing::ValuesIn(TieBreakCases),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The UTF-8 scan covers positions 1 to 512 and needs one three-byte sequence in them.

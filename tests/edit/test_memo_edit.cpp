@@ -1,6 +1,5 @@
 // The editor control as an adapter: bytes in and out, byte positions, the byte
 // index kept across edits, and characters without a code page 932 form kept out.
-#include "ClipboardText.h"
 #include "SjisBridge.h"
 #include "test_edit_support_fixture.h"
 
@@ -320,37 +319,4 @@ TEST_F(TEditorTest, ViewModeKeepsTheCaretMovingButTakesNoInput)
     Editor->SetWritableLook(true);
     EXPECT_EQ(Editor->palette().color(QPalette::Base), QColor(Qt::white));
     EXPECT_EQ(Editor->palette().color(QPalette::Text), QColor(Qt::black));
-}
-
-// What a clipboard offers, read as code page 932 bytes.
-TEST(ClipboardTextTest, UnicodeIsEncodedAndUntaggedBytesStayRaw)
-{
-    struct TCase
-    {
-        const char* Name;
-        std::function<void(QMimeData*)> Fill;
-        std::string Expected;
-        int Replaced;
-    };
-    const TCase cases[] = {
-        {"Unicode text", [](QMimeData* m) { m->setText(QStringLiteral("かな😀")); }, Sj("かな?"), 1},
-        {"line breaks as written", [](QMimeData* m) { m->setText(QStringLiteral("a\r\nb\nc")); }, "a\r\nb\nc",
-            0},
-        {"UTF-8 tagged", [](QMimeData* m) { m->setData("text/plain;charset=utf-8", "\xE3\x81\x82"); },
-            "\x82\xA0", 0},
-        // Untagged bytes that are no UTF-8 are left for the normalisation to recognise.
-        {"untagged EUC-JP", [](QMimeData* m) { m->setData("text/plain", "\xA4\xA2\xA4\xA4"); },
-            "\xA4\xA2\xA4\xA4", 0},
-        {"untagged Shift_JIS", [](QMimeData* m) { m->setData("text/plain", "\x82\xA0"); }, "\x82\xA0", 0},
-        {"untagged UTF-8", [](QMimeData* m) { m->setData("text/plain", "\xE3\x81\x84"); }, "\x82\xA2", 0},
-        {"no text", [](QMimeData* m) { m->setData("image/png", "x"); }, "", 0},
-    };
-    for (const TCase& c : cases) {
-        QMimeData mime;
-        c.Fill(&mime);
-        int replaced = -1;
-        EXPECT_EQ(MimeTextBytes(&mime, &replaced), c.Expected) << c.Name;
-        EXPECT_EQ(replaced, c.Replaced) << c.Name;
-    }
-    EXPECT_EQ(MimeTextBytes(nullptr), "");
 }

@@ -66,12 +66,12 @@ using TMemoButtons = TMainWindowTest;
 TEST_F(TMemoButtons, TheSelectedMemosButtonIsTheOneDrawnPressed)
 {
     Open();
-    for (QToolButton* button : Window->Buttons)
-        EXPECT_NE(qobject_cast<TSpeedButton*>(button), nullptr) << button->objectName().toStdString();
+    for (int slot = 0; slot < 17; ++slot)
+        EXPECT_NE(qobject_cast<TSpeedButton*>(SlotButton(slot)), nullptr) << slot;
     ClickSlot(4);
-    EXPECT_TRUE(Window->Buttons[4]->isChecked());
-    const QImage selected = Window->Buttons[4]->grab().toImage();
-    const QImage other = Window->Buttons[5]->grab().toImage();
+    EXPECT_TRUE(SlotButton(4)->isChecked());
+    const QImage selected = SlotButton(4)->grab().toImage();
+    const QImage other = SlotButton(5)->grab().toImage();
     const QRect face(4, 4, 10, selected.height() - 8);
     EXPECT_GE(std::abs(MeanGrey(selected, face) - MeanGrey(other, face)), 40.0);
 }

@@ -33,9 +33,10 @@ TEST_F(TStatusTexts, TheCopiedWordStaysWhenAnotherMemoIsShown)
 {
     WriteBytes(PathOf("TabData_00.ini"), "[Button0]\r\nMemo=user secret\r\n");
     Open();
-    QTest::mouseClick(Window->SpeedButton_CopyPaste, Qt::LeftButton);
-    QTest::mouseClick(Window->RichEdit->viewport(), Qt::LeftButton, Qt::NoModifier,
-        Window->RichEdit->cursorRect(Window->RichEdit->textCursor()).center() + QPoint(2, 0));
+    QTest::mouseClick(Child<QToolButton>("SpeedButton_CopyPaste"), Qt::LeftButton);
+    TMemoEdit* editor = Child<TMemoEdit>("RichEdit");
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier,
+        editor->cursorRect(editor->textCursor()).center() + QPoint(2, 0));
     const QString copied = Window->StatusText(3);
     ASSERT_TRUE(copied.startsWith(QStringLiteral(" Copy: "))) << copied.toStdString();
     ClickSlot(1);

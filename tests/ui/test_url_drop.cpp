@@ -109,16 +109,16 @@ protected:
     {
         Open();
         ToggleMode();
-        Window->Support->SetText("abc");
-        QTest::mouseClick(Window->SpeedButton_GetUrl, Qt::LeftButton);
-        ASSERT_TRUE(Window->SpeedButton_GetUrl->isChecked());
+        Window->Support().SetText("abc");
+        QTest::mouseClick(Child<QToolButton>("SpeedButton_GetUrl"), Qt::LeftButton);
+        ASSERT_TRUE(Child<QToolButton>("SpeedButton_GetUrl")->isChecked());
     }
 
     // Enter, move and drop on the area's editor as the desktop delivers a drag.
     bool Drop(const TOffer& offer)
     {
         const TDesktopDrag mime(offer);
-        QWidget* target = Window->RichEdit_Url_Drag->viewport();
+        QWidget* target = Child<TMemoEdit>("RichEdit_Url_Drag")->viewport();
         const QPoint at = target->rect().center();
         const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
         QDragEnterEvent enter(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -130,9 +130,9 @@ protected:
         return enter.isAccepted() && drop.isAccepted();
     }
 
-    std::string AreaText() const { return Window->RichEdit_Url_Drag->TextBytes(); }
-    bool AreaClosed() const { return Window->Panel_Url_Drag->height() == 0; }
-    bool AreaFillsColumn() const { return Window->Panel_Url_Drag->geometry() == Window->Pa_Buttons->rect(); }
+    std::string AreaText() const { return Child<TMemoEdit>("RichEdit_Url_Drag")->TextBytes(); }
+    bool AreaClosed() const { return Child<QFrame>("Panel_Url_Drag")->height() == 0; }
+    bool AreaFillsColumn() const { return Child<QFrame>("Panel_Url_Drag")->geometry() == Child<QWidget>("Pa_Buttons")->rect(); }
 
     TLocalHttpServer Web;
     std::atomic<int> Requests {0};
@@ -166,13 +166,13 @@ TEST_F(TUrlDrop, ALinkAddsAnEmptyLineItsTitleAndItsAddress)
     OpenArea();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        Window->Support->SetText("abc");
+        Window->Support().SetText("abc");
         EXPECT_TRUE(Drop(c.Offer));
         const std::string expected = "abc\r\n\r\n" + c.Title + "\r\n" + c.Link.toStdString() + "\r\n";
         EXPECT_EQ(EditorText(), expected);
-        EXPECT_EQ(Window->Support->SelStart(), static_cast<int>(expected.size()));
+        EXPECT_EQ(Window->Support().SelStart(), static_cast<int>(expected.size()));
         EXPECT_EQ(AreaText(), "");
-        EXPECT_TRUE(Window->SpeedButton_GetUrl->isChecked()); // ready for the next link
+        EXPECT_TRUE(Child<QToolButton>("SpeedButton_GetUrl")->isChecked()); // ready for the next link
     }
     EXPECT_TRUE(Errors.empty());
 }
@@ -188,7 +188,7 @@ TEST_F(TUrlDrop, AServerThatNeverAnswersIsCancelledWithEscAndTheStatusBarSaysSo)
     QObject::connect(&escape, &QTimer::timeout, [&] {
         if (Arrived) {
             escape.stop();
-            QTest::keyClick(Window->RichEdit, Qt::Key_Escape);
+            QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_Escape);
         }
     });
     escape.start();
@@ -239,9 +239,9 @@ TEST_F(TUrlDrop, TextWithoutALowerCaseHttpIsThrownAway)
 TEST_F(TUrlDrop, ATypedLetterIsGoneAtOnce)
 {
     OpenArea();
-    QTest::keyClicks(Window->RichEdit_Url_Drag, "h");
+    QTest::keyClicks(Child<TMemoEdit>("RichEdit_Url_Drag"), "h");
     EXPECT_EQ(AreaText(), "");
-    QTest::keyClicks(Window->RichEdit_Url_Drag, "t");
+    QTest::keyClicks(Child<TMemoEdit>("RichEdit_Url_Drag"), "t");
     EXPECT_EQ(AreaText(), "");
     EXPECT_EQ(EditorText(), "abc");
     EXPECT_EQ(Requests, 0);
@@ -251,23 +251,24 @@ TEST_F(TUrlDrop, TheHeaderIsWholeAndNothingShowsThroughIt)
 {
     OpenArea();
     QApplication::processEvents();
-    QLabel* label = Window->Label2;
+    QLabel* label = Child<QLabel>("Label2");
+    QFrame* header = Child<QFrame>("Panel5");
     EXPECT_EQ(QFontInfo(label->font()).family(), QStringLiteral("IPAPGothic"));
     // The whole text fits the label's room, and the label lies in the header above its line.
     const QRect room = label->contentsRect();
     const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
     EXPECT_TRUE(room.contains(needed)) << "needs " << needed.width() << "x" << needed.height() << ", has "
                                        << room.width() << "x" << room.height();
-    EXPECT_TRUE(Window->Panel5->rect().contains(label->geometry()));
-    EXPECT_LT(label->geometry().bottom(), Window->Bevel4->geometry().top());
+    EXPECT_TRUE(header->rect().contains(label->geometry()));
+    EXPECT_LT(label->geometry().bottom(), Child<QFrame>("Bevel4")->geometry().top());
 
     // On the screen: the header shows the dark text and none of the green
     // "【タイトル選択】" beneath the area.
     const QImage shown = Window->grab().toImage();
-    const QRect header(Window->Panel5->mapTo(Window.get(), QPoint(0, 0)), Window->Panel5->size());
+    const QRect place(header->mapTo(Window.get(), QPoint(0, 0)), header->size());
     int green = 0, dark = 0;
-    for (int y = header.top(); y <= header.bottom(); ++y) {
-        for (int x = header.left(); x <= header.right(); ++x) {
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x) {
             const QColor c = shown.pixelColor(x, y);
             if (c.green() > c.red() + 60 && c.green() > c.blue() + 60)
                 ++green;
@@ -282,7 +283,7 @@ TEST_F(TUrlDrop, TheHeaderIsWholeAndNothingShowsThroughIt)
 TEST_F(TUrlDrop, TheAreaOpensOnlyInWriteModeAndClosesWithIt)
 {
     Open();
-    QToolButton* toggle = Window->SpeedButton_GetUrl;
+    QToolButton* toggle = Child<QToolButton>("SpeedButton_GetUrl");
     EXPECT_FALSE(toggle->isEnabled());
     EXPECT_TRUE(AreaClosed());
 
@@ -303,7 +304,7 @@ TEST_F(TUrlDrop, TheAreaOpensOnlyInWriteModeAndClosesWithIt)
     EXPECT_FALSE(toggle->isChecked());
     EXPECT_FALSE(toggle->isEnabled());
     EXPECT_TRUE(AreaClosed());
-    EXPECT_TRUE(Window->SpeedButton1->isVisibleTo(Window.get()));
+    EXPECT_TRUE(Child<QToolButton>("SpeedButton1")->isVisibleTo(Window.get()));
 
     ToggleMode();
     EXPECT_TRUE(toggle->isEnabled());
