@@ -28,8 +28,8 @@ test_packages=(
   clang libclang-rt-14-dev
   # screenshots and desktop checks
   xvfb xdotool xauth desktop-file-utils
-  # the X clipboard test; nkf and gettext for the code recognition benchmark
-  xclip nkf gettext
+  # the X clipboard test; the code recognition benchmark against nkf
+  xclip nkf gettext python3
 )
 
 case "${1:-}" in
