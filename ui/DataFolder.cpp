@@ -1,6 +1,8 @@
 #include "DataFolder.h"
 
 #include "DataFileNames.h"
+#include "FileNameEx.h"
+#include "SafeFileWrite.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,8 +23,10 @@ bool HoldsDataFiles(const QString& folder)
 }
 } // namespace
 
-QString ChooseDataFolder(const QString& applicationDir, const QString& userDataDir)
+QString ChooseDataFolder(const QString& applicationDir, const QString& userDataDir, const QString& optionDir)
 {
+    if (!optionDir.isEmpty())
+        return QDir::cleanPath(optionDir);
     const QString fromEnvironment = qEnvironmentVariable("RIVUKA_DATA_DIR");
     if (!fromEnvironment.isEmpty())
         return QDir::cleanPath(fromEnvironment);
@@ -31,13 +35,27 @@ QString ChooseDataFolder(const QString& applicationDir, const QString& userDataD
     return QDir::cleanPath(userDataDir);
 }
 
-QString DataFolder()
+QString DataFolder(const QString& optionDir)
 {
     return ChooseDataFolder(QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), optionDir);
 }
 
 std::string DataFolderBytes(const QString& folder)
 {
     return QFile::encodeName(folder).toStdString();
+}
+
+void RemoveStaleTemporaryFiles(const QString& folder)
+{
+    const std::string bytes = DataFolderBytes(folder);
+    auto pathOf = [&bytes](const std::string& name) {
+        TFileNameEx path;
+        path.SetFolder(bytes);
+        path.SetFileName(name);
+        return path.FullPath();
+    };
+    for (int page = 0; page < 10; ++page)
+        RemoveStaleTemporaryFile(pathOf(PageFileName(page)));
+    RemoveStaleTemporaryFile(pathOf(SettingsFileName));
 }
