@@ -1,5 +1,5 @@
 // Switching memos in the main window (offscreen): a click on a memo button runs
-// TF_Main::SpeedButton1Click (commit of the shown memo, the new memo into the
+// the memo presenter's slot choice (commit of the shown memo, the new memo into the
 // editor, its button, the status bar), and the window then paints. Page 0 holds
 // a 64 KB memo in slot 0 and a short memo in slot 1.
 //
@@ -66,13 +66,19 @@ struct TMainBench
         Window = std::make_unique<TF_Main>(path);
         Window->show();
         QApplication::processEvents();
+        for (int i = 0; i < 2; ++i)
+            Buttons[i] = Window->findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(i + 1));
+        Editor = Window->findChild<TMemoEdit*>(QStringLiteral("RichEdit"));
     }
 
     void Click(int slot)
     {
-        Window->SpeedButton1Click(Window->Buttons[slot]);
+        Buttons[slot]->click();
         QApplication::processEvents();
     }
+
+    QToolButton* Buttons[2] = {};
+    TMemoEdit* Editor = nullptr;
 };
 
 TMainBench* Main = nullptr;
@@ -106,9 +112,9 @@ void BM_ToolkitSetPlainText64Kb(benchmark::State& state)
     auto* layout = new QVBoxLayout(&window);
     auto* editor = new QPlainTextEdit(&window);
     editor->setLineWrapMode(QPlainTextEdit::NoWrap);
-    editor->setFont(Main->Window->RichEdit->font());
+    editor->setFont(Main->Editor->font());
     layout->addWidget(editor);
-    window.resize(Main->Window->RichEdit->size());
+    window.resize(Main->Editor->size());
     window.show();
     QApplication::processEvents();
     const QString big = SjisToQString(BigMemo());

@@ -15,8 +15,9 @@ set -euo pipefail
 run_packages=(
   # tool chain
   g++ cmake ninja-build pkg-config git ca-certificates
-  # the program: Qt 6 Widgets with its X11 platform plugin, SVG for the icon, libcurl
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxkbcommon-dev
+  # the program: Qt 6 Widgets with its X11 and Wayland platform plugins, SVG for the
+  # icon, libcurl
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-wayland libgl-dev libxkbcommon-dev
   libcurl4-openssl-dev
   # Japanese fonts standing in for the MS gothic fonts
   fonts-ipafont-gothic
@@ -28,6 +29,8 @@ test_packages=(
   clang libclang-rt-14-dev
   # screenshots and desktop checks
   xvfb xdotool xauth desktop-file-utils
+  # the Wayland test (a headless compositor), the package metadata checks
+  weston appstream lintian dpkg-dev
   # the X clipboard test; the code recognition benchmark against nkf
   xclip nkf gettext python3
 )

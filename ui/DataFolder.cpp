@@ -1,5 +1,9 @@
 #include "DataFolder.h"
 
+#include "DataFileNames.h"
+#include "FileNameEx.h"
+#include "SafeFileWrite.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,18 +13,20 @@ namespace {
 bool HoldsDataFiles(const QString& folder)
 {
     const QDir dir(folder);
-    if (dir.exists(QStringLiteral("Rivuka.ini")))
+    if (dir.exists(QString::fromLatin1(SettingsFileName)))
         return true;
     for (int page = 0; page < 10; ++page) {
-        if (dir.exists(QStringLiteral("TabData_%1.ini").arg(page, 2, 10, QLatin1Char('0'))))
+        if (dir.exists(QString::fromStdString(PageFileName(page))))
             return true;
     }
     return false;
 }
 } // namespace
 
-QString ChooseDataFolder(const QString& applicationDir, const QString& userDataDir)
+QString ChooseDataFolder(const QString& applicationDir, const QString& userDataDir, const QString& optionDir)
 {
+    if (!optionDir.isEmpty())
+        return QDir::cleanPath(optionDir);
     const QString fromEnvironment = qEnvironmentVariable("RIVUKA_DATA_DIR");
     if (!fromEnvironment.isEmpty())
         return QDir::cleanPath(fromEnvironment);
@@ -29,13 +35,27 @@ QString ChooseDataFolder(const QString& applicationDir, const QString& userDataD
     return QDir::cleanPath(userDataDir);
 }
 
-QString DataFolder()
+QString DataFolder(const QString& optionDir)
 {
     return ChooseDataFolder(QCoreApplication::applicationDirPath(),
-        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+        QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), optionDir);
 }
 
 std::string DataFolderBytes(const QString& folder)
 {
     return QFile::encodeName(folder).toStdString();
+}
+
+void RemoveStaleTemporaryFiles(const QString& folder)
+{
+    const std::string bytes = DataFolderBytes(folder);
+    auto pathOf = [&bytes](const std::string& name) {
+        TFileNameEx path;
+        path.SetFolder(bytes);
+        path.SetFileName(name);
+        return path.FullPath();
+    };
+    for (int page = 0; page < 10; ++page)
+        RemoveStaleTemporaryFile(pathOf(PageFileName(page)));
+    RemoveStaleTemporaryFile(pathOf(SettingsFileName));
 }

@@ -1,5 +1,6 @@
 #include "FindCommand.h"
 
+#include "DataFileNames.h"
 #include "DataFolder.h"
 #include "FileNameEx.h"
 #include "HeldMemo.h"
@@ -7,15 +8,12 @@
 #include "StoreSearch.h"
 #include "TabMemo.h"
 
-#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <exception>
 
 namespace {
-
-constexpr const char* FindOption = "--find";
 
 // The line as a terminal shows it: a byte that did not decode is no character.
 QByteArray LineForTerminal(QStringView line)
@@ -30,18 +28,6 @@ QByteArray LineForTerminal(QStringView line)
 
 } // namespace
 
-bool IsFindCommand(int argc, char* argv[])
-{
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--") == 0)
-            return false;
-        if (std::strcmp(argv[i], FindOption) == 0
-            || std::strncmp(argv[i], "--find=", std::strlen(FindOption) + 1) == 0)
-            return true;
-    }
-    return false;
-}
-
 int FindInDataFolder(const QString& query, const std::string& folder, std::FILE* out, std::FILE* err)
 {
     TStoreSearch search;
@@ -49,7 +35,7 @@ int FindInDataFolder(const QString& query, const std::string& folder, std::FILE*
         const TTabMemo pages(folder);
         TFileNameEx settings;
         settings.SetFolder(folder);
-        settings.SetFileName("Rivuka.ini");
+        settings.SetFileName(SettingsFileName);
         search.Update(pages, THeldMemo::Read(settings.FullPath()).Memo);
     } catch (const std::exception& error) {
         std::fprintf(err, "rivuka: %s\n", error.what());
@@ -72,25 +58,8 @@ int FindInDataFolder(const QString& query, const std::string& folder, std::FILE*
     return hits.empty() ? 1 : 0;
 }
 
-int RunFindCommand()
+int RunFindCommand(const QString& query, const QString& dataDir)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Rivuka"));
-    QCommandLineParser parser;
-    const QCommandLineOption find(QStringLiteral("find"), QStringLiteral("Print every hit of TEXT in the memos."),
-        QStringLiteral("TEXT"));
-    parser.addOption(find);
-    if (!parser.parse(QCoreApplication::arguments())) {
-        std::fprintf(stderr, "rivuka: %s\n", qPrintable(parser.errorText()));
-        return 2;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        std::fprintf(stderr, "rivuka: --find takes one TEXT and nothing else\n");
-        return 2;
-    }
-    const QString query = parser.value(find);
-    if (query.isEmpty()) {
-        std::fprintf(stderr, "rivuka: --find needs a text to find\n");
-        return 2;
-    }
-    return FindInDataFolder(query, DataFolderBytes(DataFolder()), stdout, stderr);
+    return FindInDataFolder(query, DataFolderBytes(DataFolder(dataDir)), stdout, stderr);
 }

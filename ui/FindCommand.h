@@ -17,12 +17,10 @@
 #include <cstdio>
 #include <string>
 
-// Whether the arguments ask for the find command: then the program needs no
-// display and main() makes no QApplication.
-bool IsFindCommand(int argc, char* argv[]);
-
-// Runs the command on the arguments of the running QCoreApplication.
-int RunFindCommand();
+// Runs the command for query (--find, read by ParseCommandLine) in the data folder
+// the program would use (dataDir: --data-dir, empty when not given); needs the
+// QCoreApplication.
+int RunFindCommand(const QString& query, const QString& dataDir);
 
 // The command's work: the hits of query in the data folder (file-system bytes),
 // printed to out. Errors go to err.

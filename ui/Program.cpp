@@ -3,7 +3,6 @@
 #include "AppIcon.h"
 #include "CommandGuard.h"
 #include "DataFolder.h"
-#include "ProgramWindows.h"
 #include "RivukaStyle.h"
 #include "SafeFileWrite.h"
 #include "ShutdownSignals.h"
@@ -14,11 +13,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QSessionManager>
 #include <cstdio>
 #include <memory>
 
-int RunRivuka(QApplication& app)
+int RunRivuka(QApplication& app, const TCommandLine& line)
 {
     QApplication::setApplicationName(QStringLiteral("Rivuka"));
     // Lets the desktop (Wayland above all) match the window to rivuka.desktop and its icon.
@@ -32,18 +32,26 @@ int RunRivuka(QApplication& app)
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setStyle(new TRivukaStyle); // the application owns it
 
-    const QString folder = DataFolder();
+    const QString folder = DataFolder(line.DataDir);
     MakePrivateFolder(DataFolderBytes(folder)); // memos hold passwords: 0700 when new
     TSingleInstance instance(folder);
+    bool readOnly = false;
     switch (instance.Acquire()) {
     case TSingleInstance::TResult::Owner:
+        RemoveStaleTemporaryFiles(folder);
+        break;
+    case TSingleInstance::TResult::ReadOnly:
+        readOnly = true;
         break;
     case TSingleInstance::TResult::OtherRunning:
         std::fprintf(
             stderr, "Rivuka is already running on %s; its window was brought forward.\n", qPrintable(folder));
         return 0;
     case TSingleInstance::TResult::NoContact:
-        ShowErrorMessage(nullptr, QStringLiteral("フォルダ %1 は別の Rivuka が使用中です").arg(folder));
+        ShowErrorMessage(nullptr,
+            QStringLiteral("フォルダ %1 は別の Rivuka が使用中ですが、その Rivuka は処理中で応答しません。"
+                           "しばらくしてからもう一度起動して下さい")
+                .arg(folder));
         return 1;
     case TSingleInstance::TResult::Failed:
         ShowErrorMessage(nullptr, QStringLiteral("フォルダ %1 を使用できません").arg(folder));
@@ -59,33 +67,38 @@ int RunRivuka(QApplication& app)
         ShowErrorMessage(nullptr, QString::fromUtf8(error.what()));
         return 1;
     }
-    F_Main = mainWindow.get();
-    auto about = std::make_unique<TF_About>(mainWindow.get());
-    F_About = about.get();
-    about->SetUrlOpener([](const std::string& url) { F_Main->Support->OpenUrl(url); });
+    TF_Main* window = mainWindow.get();
+    if (readOnly)
+        window->OpenReadOnly();
+    auto about = std::make_unique<TF_About>(window);
+    about->SetUrlOpener([window](const std::string& url) { window->Support().OpenUrl(url); });
     auto view = std::make_unique<TF_View>();
-    F_View = view.get();
+    window->SetViewer(view.get());
+    window->SetAboutBox(about.get());
 
-    QObject::connect(mainWindow.get(), &TF_Main::Closed, &app, &QApplication::quit);
-    QObject::connect(
-        &instance, &TSingleInstance::ActivationRequested, mainWindow.get(), &TF_Main::BringToFront);
+    QObject::connect(window, &TF_Main::Closed, &app, &QApplication::quit);
+    QObject::connect(&instance, &TSingleInstance::ActivationRequested, window, &TF_Main::BringToFront);
     QObject signalScope; // the signal notifier ends with this run
-    InstallShutdownSignals(&signalScope, [] {
-        if (F_Main)
-            F_Main->close();
+    // The handler may run after the window has gone, on the way out.
+    InstallShutdownSignals(&signalScope, [guard = QPointer<TF_Main>(window)] {
+        if (guard)
+            guard->CloseUnattended();
     });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, mainWindow.get(),
-        [](QSessionManager&) { F_Main->SaveForSessionEnd(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, window,
+        [window](QSessionManager&) { window->SaveForSessionEnd(); });
 
-    mainWindow->show();
+    window->show();
     const int code = app.exec();
 
-    F_View = nullptr;
+    // The viewer and the about box go first; the main window's destruction then
+    // commits the memo and writes the files.
+    window->SetViewer(nullptr);
+    window->SetAboutBox(nullptr);
     view.reset();
-    F_About = nullptr;
     about.reset();
-    // The main window's destruction commits the memo and writes the files.
+    // The end commits the memo and writes the files; when they cannot be written,
+    // the run does not end as a success.
+    const bool saved = window->EndRun();
     mainWindow.reset();
-    F_Main = nullptr;
-    return code;
+    return saved ? code : 1;
 }

@@ -3,7 +3,9 @@
 // the end of the desktop session).
 #pragma once
 
+#include "CommandLine.h"
+
 class QApplication;
 
-// Runs Rivuka in app; the exit code of the program.
-int RunRivuka(QApplication& app);
+// Runs Rivuka in app with the options of line; the exit code of the program.
+int RunRivuka(QApplication& app, const TCommandLine& line = {});

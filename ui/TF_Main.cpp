@@ -1,10 +1,11 @@
 #include "TF_Main.h"
 
 #include "CommandGuard.h"
+#include "DataFileNames.h"
 #include "FileNameEx.h"
 #include "MainSettings.h"
 #include "MemoEdit.h"
-#include "ProgramWindows.h"
+#include "PageRepairs.h"
 #include "RivukaError.h"
 #include "SjisBridge.h"
 #include "SupportEditor.h"
@@ -29,9 +30,9 @@ TF_Main::TF_Main(const std::string& dataFolder, QWidget* parent)
     , DataFolderPath(dataFolder)
 {
     CreateControls();
-    Support = std::make_unique<TEditSupport>();
-    Support->Editor = RichEdit;
-    Support->OwnerForm = this;
+    EditSupport = std::make_unique<TEditSupport>();
+    EditSupport->Editor = RichEdit;
+    EditSupport->OwnerForm = this;
     CreateMenus();
     CreateFind();
     FormCreate(this);
@@ -45,16 +46,25 @@ TF_Main::~TF_Main()
     delete takeCentralWidget();
 }
 
+void TF_Main::SetViewer(TF_View* viewer)
+{
+    Viewer = viewer;
+}
+
+void TF_Main::SetAboutBox(TF_About* about)
+{
+    AboutBox = about;
+}
+
 void TF_Main::FormCreate(QObject*)
 {
-    EditorPort = std::make_unique<TSupportEditor>(*Support);
+    EditorPort = std::make_unique<TSupportEditor>(*EditSupport);
     Presenter = std::make_unique<TMemoPresenter>(DataFolderPath, *EditorPort, static_cast<TMemoView&>(*this));
+    Presenter->SetHeldMemoFile(SettingsPath());
     FrameBevelCount = 0;
     CreateFrameBevels();
-    for (int i = 0; i < 17; ++i) {
-        Buttons[i] = findChild<QToolButton*>(QStringLiteral("SpeedButton%1").arg(i + 1));
+    for (int i = 0; i < 17; ++i)
         Buttons[i]->setProperty("Tag", i);
-    }
     SpeedButton_GetUrl->setChecked(false);
     SpeedButton_GetUrlClick(SpeedButton_GetUrl);
     // The titles go on the strip while it is hidden, where it measures its tabs
@@ -72,38 +82,28 @@ void TF_Main::FormShow(QObject*)
         LoadSettings();
         LoadHeldMemo();
     });
-    if (F_View)
-        F_View->TakeBrowserPath(Support->BrowserPath);
+    if (Viewer)
+        Viewer->TakeBrowserPath(EditSupport->BrowserPath);
     setWindowTitle(SjisToQString(CaptionPrefix + SoftTitle));
     Presenter->ShowFirst();
     FirstShow = false;
     Presenter->ShowCaretStatus();
+    ShowReadOnlyState();
+    if (const QString notice = NulRepairNotice(Presenter->Pages()); !notice.isEmpty())
+        ShowErrorMessage(this, notice);
 }
 
 void TF_Main::FormDestroy(QObject*)
 {
-    // A window that was never shown never showed a memo: committing its empty
-    // editor would wipe the selected memo, and its settings were never read.
-    if (FirstShow || !Presenter)
-        return;
-    // The first step that fails ends the shutdown after its message.
-    RunGuarded(this, [this] { CommitAndWriteFiles(); });
+    EndRun();
 }
 
 void TF_Main::CommitAndWriteFiles()
 {
+    if (ReadOnlyData)
+        return;
     Presenter->CommitCurrentMemo();
-    try {
-        Presenter->Pages().SaveAll();
-    } catch (const RivukaError&) {
-        // The held memo may come from a page written before the failure, which no
-        // longer has it: it is kept all the same. Only the first failure is reported.
-        try {
-            SaveHeldMemo();
-        } catch (const RivukaError&) {
-        }
-        throw;
-    }
+    Presenter->SavePages();
     SaveSettings();
     SaveHeldMemo();
 }
@@ -112,7 +112,7 @@ std::string TF_Main::SettingsPath() const
 {
     TFileNameEx name;
     name.SetFolder(DataFolderPath);
-    name.SetFileName("Rivuka.ini");
+    name.SetFileName(SettingsFileName);
     return name.FullPath();
 }
 
@@ -135,10 +135,10 @@ void TF_Main::LoadSettings()
     CheckBox_Uetume->setChecked(s.TopTrim); // the presenter follows the box
     MM_ButtonTitle_Left->setChecked(s.TitleAlignLeft);
     Presenter->SetTitleAlignLeft(s.TitleAlignLeft);
-    Support->SetFontSize(s.FontSize);
-    Support->SetFontName(s.FontName);
-    Support->Refresh();
-    Support->BrowserPath = s.WebBrowser;
+    EditSupport->SetFontSize(s.FontSize);
+    EditSupport->SetFontName(s.FontName);
+    EditSupport->Refresh();
+    EditSupport->BrowserPath = s.WebBrowser;
 }
 
 void TF_Main::SaveSettings()
@@ -152,9 +152,9 @@ void TF_Main::SaveSettings()
     s.TabIndex = Presenter->Pages().GetTabIndex();
     s.TopTrim = Presenter->TopTrim();
     s.TitleAlignLeft = MM_ButtonTitle_Left->isChecked();
-    s.FontSize = Support->GetFontSize();
-    s.FontName = Support->GetFontName();
-    s.WebBrowser = Support->BrowserPath;
+    s.FontSize = EditSupport->GetFontSize();
+    s.FontName = EditSupport->GetFontName();
+    s.WebBrowser = EditSupport->BrowserPath;
     s.Write(SettingsPath());
 }
 
@@ -162,7 +162,12 @@ void TF_Main::SaveForSessionEnd()
 {
     if (FirstShow || !Presenter)
         return;
-    RunGuarded(this, [this] { CommitAndWriteFiles(); });
+    // The session may end without anybody to read a question.
+    try {
+        CommitAndWriteFiles();
+    } catch (const std::exception& error) {
+        KeepUnsavedMemos(error.what());
+    }
 }
 
 void TF_Main::BringToFront()
@@ -195,6 +200,10 @@ void TF_Main::showEvent(QShowEvent* event)
 
 void TF_Main::closeEvent(QCloseEvent* event)
 {
+    if (!SaveBeforeClose()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
         emit Closed();

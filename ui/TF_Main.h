@@ -1,10 +1,15 @@
-// TF_Main: the main window. One instance, F_Main, made by the program entry.
+// TF_Main: the main window. One instance, made by the program entry, which hands
+// it the viewer and the about box.
 //
-// Ownership: the window owns the presenter of its pages and memos (which owns
-// the ten pages) and Support (the editing operations bound to RichEdit); every
-// control is a Qt child of the window.
-// The controls are public and carry their names as objectName, as the menu-state
-// refresh finds menu items by name and tests find controls with findChild.
+// What the window offers is public below; what it is made of is private: its
+// controls (MainControls.h, each carrying its name as objectName, so that tests
+// find them with findChild), the presenter of its pages and memos
+// (MemoPresenter.h) and the handlers of its controls.
+//
+// Ownership: the window owns the presenter (which owns the ten pages) and the
+// editing operations bound to its editor; every control is a Qt child of the
+// window. The viewer and the about box are the program's and outlive the window's
+// use of them.
 //
 // Memo text is code page 932 bytes in std::string everywhere; it becomes a
 // QString only where a control shows it (SjisToQString).
@@ -22,40 +27,28 @@
 //   TF_MainMenus.cpp    both menus: the window's own items and their commands; the
 //                       editing items come from the command table (EditorCommands.h)
 //   TF_MainReorder.cpp  the arrows and the held memo across runs
+//   TF_MainFind.cpp     find in the memo and in all memos
 //   TF_MainUrlDrop.cpp  the URL drop area
 //
 // The constructor runs CreateControls, CreateMenus, then FormCreate. Every user
-// command runs inside RunGuarded (CommandGuard.h): CreateControls connects the
-// tool texts, buttons and toggles to their handlers, CreateMenus the menu items.
+// command runs inside RunGuarded (CommandGuard.h).
 #pragma once
 
 #include "EditSupport.h"
+#include "MainControls.h"
 #include "MemoPresenter.h"
 
 #include <QColor>
 #include <QMainWindow>
-#include <array>
 #include <memory>
 #include <string>
 
-class QAction;
-class QButtonGroup;
-class QCheckBox;
-class QFontDialog;
-class QFrame;
-class QLabel;
-class QMenu;
-class QMenuBar;
-class QStatusBar;
-class QTabBar;
-class QToolButton;
-class TEditorMenu;
 class TFindBar;
+class TF_About;
 class TF_Search;
-class TMemoEdit;
-class TToolText;
+class TF_View;
 
-class TF_Main : public QMainWindow, private TMemoView
+class TF_Main : public QMainWindow, private TMemoView, private TMainControls
 {
     Q_OBJECT
 
@@ -67,122 +60,48 @@ public:
     // Runs the shutdown: commit, save of the modified pages, settings.
     ~TF_Main() override;
 
-    // ---- own fields ----
-    std::array<QToolButton*, 17> Buttons {}; // memo slot i -> "SpeedButton" + (i + 1)
-    std::array<QFrame*, 19> FrameBevels {}; // index = tag of the tool text; 1 to 15 used
-    int FrameBevelCount = 0;
-    bool FirstShow = true;
-    std::string SoftTitle; // the user's text for the title bar
-    std::unique_ptr<TEditSupport> Support;
+    // The viewer that "別に回覧用のメモを開く" fills, and the about box of the help
+    // menu; handed in before the first show (the viewer takes the browser path
+    // then). Without them the two items do nothing.
+    void SetViewer(TF_View* viewer);
+    void SetAboutBox(TF_About* about);
 
-    bool WrapOn = false; // never saved: every run starts without wrap
-    QColor PressedColor; // background of the tool text being pressed
+    // The pages and memos the window shows; every step on them goes through it.
+    TMemoPresenter& Memos() { return *Presenter; }
+    // The editing operations on the window's editor.
+    TEditSupport& Support() { return *EditSupport; }
 
-    std::string DataFolderPath;
-    // Window left and top as the settings file gave them; kept and written back
-    // unchanged where the display server does not tell window positions.
-    int StoredLeft = 200;
-    int StoredTop = 200;
+    // Commit, save of the modified pages and settings, for the end of the desktop
+    // session (the program may be killed right after).
+    void SaveForSessionEnd();
+    // Brings the window to the front (a second start of the program asked for it).
+    void BringToFront();
+    QString StatusText(int panel) const;
 
-    // ---- controls ----
-    QFrame* Panel3 = nullptr; // top tool strip
-    QFrame* Panel2 = nullptr; // spacer
-    QTabBar* TabControl1 = nullptr;
-    QFrame* TabClient = nullptr; // the page area under the tabs: memo column and editor
-    QWidget* Pa_Buttons = nullptr;
-    QLabel* Label1 = nullptr; // "【タイトル選択】"
-    QFrame* Panel1 = nullptr; // editor area
-    QFrame* Panel4 = nullptr; // editor tool strip
-    TMemoEdit* RichEdit = nullptr;
-    QStatusBar* StatusBar1 = nullptr;
-    std::array<QLabel*, 4> StatusPanels {};
+    // ---- a save that fails at the end (TF_MainShutdown.cpp) ----
+    // Closes where nobody can answer (a signal): a failed save does not ask but puts
+    // the unsaved memos into the rescue folder; an open question box is dismissed.
+    void CloseUnattended();
+    // The end of the run's writes (the destruction runs it when nobody did):
+    // false when a file could not be written; the message said where the unsaved
+    // memos went.
+    bool EndRun();
 
-    TToolText* StaticText_Tab = nullptr;
-    TToolText* StaticText_Save = nullptr;
-    TToolText* StaticText_Undo = nullptr;
-    TToolText* StaticText_Edit_Enable = nullptr;
-    TToolText* StaticText_Paste = nullptr;
-    TToolText* StaticText_Copy = nullptr;
-    TToolText* StaticText_AllSelect = nullptr;
-    TToolText* StaticText_Clear = nullptr;
-    TToolText* StaticText_Orikaesi = nullptr;
-    TToolText* StaticText_MoveTop = nullptr;
-    TToolText* StaticText_MoveEnd = nullptr;
-    TToolText* StaticText_Copy2 = nullptr;
-    TToolText* StaticText_DateTime = nullptr;
-    TToolText* StaticText_Date = nullptr;
-    TToolText* StaticText_Paste_Add = nullptr;
+    // ---- a data folder that cannot be written (TF_MainReadOnly.cpp) ----
+    // Before the first show: the memos are shown in view mode only, the title bar
+    // and the status bar say that changes cannot be saved, and nothing is written.
+    void OpenReadOnly();
+    bool ReadOnlyFolder() const { return ReadOnlyData; }
 
-    QToolButton* SpeedButton1 = nullptr;
-    QToolButton* SpeedButton2 = nullptr;
-    QToolButton* SpeedButton3 = nullptr;
-    QToolButton* SpeedButton4 = nullptr;
-    QToolButton* SpeedButton5 = nullptr;
-    QToolButton* SpeedButton6 = nullptr;
-    QToolButton* SpeedButton7 = nullptr;
-    QToolButton* SpeedButton8 = nullptr;
-    QToolButton* SpeedButton9 = nullptr;
-    QToolButton* SpeedButton10 = nullptr;
-    QToolButton* SpeedButton11 = nullptr;
-    QToolButton* SpeedButton12 = nullptr;
-    QToolButton* SpeedButton13 = nullptr;
-    QToolButton* SpeedButton14 = nullptr;
-    QToolButton* SpeedButton15 = nullptr;
-    QToolButton* SpeedButton16 = nullptr;
-    QToolButton* SpeedButton17 = nullptr;
-    QButtonGroup* MemoButtonGroup = nullptr; // the 17 memo buttons, exactly one down
+signals:
+    // The window was closed: the program ends.
+    void Closed();
 
-    QToolButton* SpeedButton_Down = nullptr;
-    QToolButton* SpeedButton_Up = nullptr;
-    QToolButton* SpeedButton_Move = nullptr; // checked: reorder mode
-    QToolButton* SpeedButton_CopyPaste = nullptr;
-    QCheckBox* CheckBox_Uetume = nullptr; // "上詰", the top trim
-    QToolButton* SpeedButton_GetUrl = nullptr;
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
-    QFrame* Panel_Url_Drag = nullptr; // the URL drop area over the memo column
-    QFrame* Panel5 = nullptr; // its header
-    QFrame* Bevel4 = nullptr; // line along the header's bottom edge
-    QLabel* Label2 = nullptr; // "ここににURLをドラッグして下さい"
-    TMemoEdit* RichEdit_Url_Drag = nullptr;
-
-    QFontDialog* FontDialog1 = nullptr;
-
-    // ---- main menu ----
-    QMenuBar* MainMenu1 = nullptr;
-    QMenu* MM_File = nullptr;
-    QAction* MM_Load = nullptr;
-    QAction* MM_Save = nullptr;
-    QAction* N3 = nullptr;
-    QAction* MM_Exit = nullptr;
-    QMenu* MM_Edit = nullptr;
-    QAction* MM_WriteMode = nullptr;
-    QAction* N5 = nullptr;
-    TEditorMenu* EditMenuItems = nullptr; // the editing items of MM_Edit
-    QAction* N19 = nullptr;
-    QAction* MM_FindInMemo = nullptr;
-    QAction* MM_FindAll = nullptr;
-    QMenu* N9 = nullptr;
-    QAction* MM_Load_C = nullptr;
-    QAction* MM_Load_File = nullptr;
-    QMenu* MM_Tool = nullptr;
-    QAction* MM_Calc = nullptr;
-    QAction* MM_Cmd = nullptr;
-    QMenu* Show1 = nullptr;
-    QMenu* S1 = nullptr;
-    QAction* MM_SoftTitle = nullptr;
-    QAction* MM_Font = nullptr;
-    QAction* MM_WebBrowser = nullptr;
-    QAction* MM_ButtonTitle_Left = nullptr; // checkable: left-aligned button captions
-    QMenu* MM_Help = nullptr;
-    QAction* MM_Help_Web = nullptr;
-    QAction* MM_About = nullptr;
-
-    // ---- pop-up menu of the editor ----
-    QMenu* PopupMenu1 = nullptr;
-    QAction* PM_ViewForm = nullptr;
-    QAction* N14 = nullptr;
-    TEditorMenu* PopupItems = nullptr; // the editing items of PopupMenu1
-
+private:
     // ---- creation, first show, destruction, settings (TF_Main.cpp) ----
     void FormCreate(QObject* Sender);
     void FormShow(QObject* Sender);
@@ -192,24 +111,34 @@ public:
     std::string SettingsPath() const;
     // The shutdown's writes: commit, the modified pages, the settings, the held memo.
     void CommitAndWriteFiles();
-    // Commit, save of the modified pages and settings, for the end of the desktop
-    // session (the program may be killed right after).
-    void SaveForSessionEnd();
-    // Brings the window to the front (a second start of the program asked for it).
-    void BringToFront();
     void SetStatusText(int panel, const QString& text);
-    QString StatusText(int panel) const;
+    // Whether the display server lets the program place its window and tells where it is.
+    static bool WindowPlaceKnown();
+
+    // A close by the user saves first; false keeps the window open.
+    bool SaveBeforeClose();
+    // After a failed end: the rescue folder, stderr and the message.
+    void KeepUnsavedMemos(const char* error);
+    void ShowReadOnlyState();
+    bool ReadOnlyData = false;
+    bool Unattended = false; // nobody can answer a question at the close
+    bool RunEnded = false; // EndRun has run
+    bool RescuedAtClose = false; // the user chose the rescue folder at the close
 
     // ---- controls (TF_MainLayout.cpp) ----
     void CreateControls();
 
-    // ---- memos and modes (TF_MainMemos.cpp) ----
-    // The pages and memos the window shows; every step on them goes through it.
-    TMemoPresenter& Memos() { return *Presenter; }
+    // ---- the presenter's view and the choices forwarded to it (TF_MainMemos.cpp) ----
+    void ShowTabTitle(int page, const std::string& title) override;
+    void ShowPage(int page) override;
+    void ShowCaption(int slot, const std::string& caption) override;
+    void ShowSelectedSlot(int slot) override;
+    void ShowWriteMode(bool on) override;
+    void ShowReorderMode(bool on) override;
+    void ShowStatus(int panel, const std::string& text) override;
     void SpeedButton1Click(QObject* Sender);
     void TabControl1Change(QObject* Sender);
     void StaticText_TabClick(QObject* Sender);
-    void StaticText_SaveClick(QObject* Sender);
     void MM_SaveClick(QObject* Sender);
     void MM_LoadClick(QObject* Sender);
     void MM_Load_CClick(QObject* Sender);
@@ -234,7 +163,7 @@ public:
     // Characters without a code page 932 form were replaced where they entered the editor.
     void ShowUnmappableReplaced(int count);
 
-    // ---- menus and their commands (TF_MainMenus.cpp) ----
+    // ---- menus and the window's own commands (TF_MainMenus.cpp) ----
     void CreateMenus();
     void MM_EditClick(QObject* Sender);
     void PopupMenu1Popup(QObject* Sender);
@@ -274,27 +203,20 @@ public:
     void SpeedButton_GetUrlClick(QObject* Sender);
     void RichEdit_Url_DragChange(QObject* Sender);
 
-signals:
-    // The window was closed: the program ends.
-    void Closed();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-
-private:
-    // Whether the display server lets the program place its window and tells where it is.
-    static bool WindowPlaceKnown();
-
-    // ---- what the presenter shows (TF_MainMemos.cpp) ----
-    void ShowTabTitle(int page, const std::string& title) override;
-    void ShowPage(int page) override;
-    void ShowCaption(int slot, const std::string& caption) override;
-    void ShowSelectedSlot(int slot) override;
-    void ShowWriteMode(bool on) override;
-    void ShowReorderMode(bool on) override;
-    void ShowStatus(int panel, const std::string& text) override;
-
-    std::unique_ptr<TMemoEditor> EditorPort; // the presenter's view of Support
+    // ---- own state ----
+    bool FirstShow = true;
+    std::string SoftTitle; // the user's text for the title bar
+    std::unique_ptr<TEditSupport> EditSupport;
+    int FrameBevelCount = 0;
+    bool WrapOn = false; // never saved: every run starts without wrap
+    QColor PressedColor; // background of the tool text being pressed
+    std::string DataFolderPath;
+    // Window left and top as the settings file gave them; kept and written back
+    // unchanged where the display server does not tell window positions.
+    int StoredLeft = 200;
+    int StoredTop = 200;
+    TF_View* Viewer = nullptr;
+    TF_About* AboutBox = nullptr;
+    std::unique_ptr<TMemoEditor> EditorPort; // the presenter's view of EditSupport
     std::unique_ptr<TMemoPresenter> Presenter;
 };

@@ -5,6 +5,7 @@
 #include "CommandGuard.h"
 #include "EditorCommands.h"
 #include "MemoEdit.h"
+#include "Palette.h"
 #include "ShownFont.h"
 #include "TF_Main.h"
 #include "ToolText.h"
@@ -20,12 +21,7 @@
 #include <QVBoxLayout>
 
 namespace {
-// Colour numbers of the design.
-constexpr int Cyan = 16777153; // red 193, green 255, blue 255
-constexpr int Pink = 13553407; // red 255, green 206, blue 206
-constexpr int Yellow = 8454143; // red 255, green 255, blue 128
-constexpr int Violet = 14927558; // red 198, green 198, blue 227
-constexpr int Green = 12582847; // red 191, green 255, blue 191
+using namespace Palette;
 
 QFont FixedGothic(bool bold = false)
 {
@@ -43,7 +39,7 @@ enum class TCaptionStyle { Plain, RedBold, RedStruckOut };
 
 struct TToolTextDesign
 {
-    TToolText* TF_Main::*Member;
+    TToolText* TMainControls::*Member;
     const char* Name;
     bool OnTopStrip;
     QRect Place;
@@ -55,35 +51,35 @@ struct TToolTextDesign
 
 // In the order of their tags (the frame bevels are numbered the same way).
 const TToolTextDesign ToolTexts[] = {
-    {&TF_Main::StaticText_Tab, "StaticText_Tab", true, {10, 6, 45, 17}, "タブ", "開いているタブに文字を設定",
+    {&TMainControls::StaticText_Tab, "StaticText_Tab", true, {10, 6, 45, 17}, "タブ", "開いているタブに文字を設定",
         Cyan, TCaptionStyle::Plain},
-    {&TF_Main::StaticText_Save, "StaticText_Save", true, {61, 6, 45, 17}, "保存",
+    {&TMainControls::StaticText_Save, "StaticText_Save", true, {61, 6, 45, 17}, "保存",
         "メモのキャッシュデーターをファイルに保存", Cyan, TCaptionStyle::Plain},
-    {&TF_Main::StaticText_Undo, "StaticText_Undo", true, {419, 6, 45, 17}, "Undo", "Undo", Pink,
+    {&TMainControls::StaticText_Undo, "StaticText_Undo", true, {419, 6, 45, 17}, "Undo", "Undo", Pink,
         TCaptionStyle::Plain},
-    {&TF_Main::StaticText_Edit_Enable, "StaticText_Edit_Enable", true, {184, 6, 76, 17}, "回覧ﾓｰﾄﾞ",
+    {&TMainControls::StaticText_Edit_Enable, "StaticText_Edit_Enable", true, {184, 6, 76, 17}, "回覧ﾓｰﾄﾞ",
         "「回覧」と「書き込み可」をトグルで切り替える", Yellow, TCaptionStyle::RedBold},
-    {&TF_Main::StaticText_Paste, "StaticText_Paste", true, {368, 6, 45, 17}, "貼付",
+    {&TMainControls::StaticText_Paste, "StaticText_Paste", true, {368, 6, 45, 17}, "貼付",
         "クリップボードのテキストをメモに貼り付ける", Pink, TCaptionStyle::Plain},
-    {&TF_Main::StaticText_Copy, "StaticText_Copy", true, {317, 6, 45, 17}, "ｺﾋﾟｰ", "クリップボードにコピー",
+    {&TMainControls::StaticText_Copy, "StaticText_Copy", true, {317, 6, 45, 17}, "ｺﾋﾟｰ", "クリップボードにコピー",
         Pink, TCaptionStyle::Plain},
-    {&TF_Main::StaticText_AllSelect, "StaticText_AllSelect", true, {266, 6, 45, 17}, "全選",
+    {&TMainControls::StaticText_AllSelect, "StaticText_AllSelect", true, {266, 6, 45, 17}, "全選",
         "メモの文章を全て選択", Pink, TCaptionStyle::Plain},
-    {&TF_Main::StaticText_Clear, "StaticText_Clear", true, {478, 6, 45, 17}, "Clear", "メモを消去", Pink,
+    {&TMainControls::StaticText_Clear, "StaticText_Clear", true, {478, 6, 45, 17}, "Clear", "メモを消去", Pink,
         TCaptionStyle::RedBold},
-    {&TF_Main::StaticText_Orikaesi, "StaticText_Orikaesi", true, {593, 6, 45, 17}, "折返",
+    {&TMainControls::StaticText_Orikaesi, "StaticText_Orikaesi", true, {593, 6, 45, 17}, "折返",
         "メモの文章をエリア内で折り返す", Violet, TCaptionStyle::RedStruckOut},
-    {&TF_Main::StaticText_MoveTop, "StaticText_MoveTop", false, {6, 3, 47, 17}, "Top", "先頭行に移動", Green,
+    {&TMainControls::StaticText_MoveTop, "StaticText_MoveTop", false, {6, 3, 47, 17}, "Top", "先頭行に移動", Green,
         TCaptionStyle::Plain},
-    {&TF_Main::StaticText_MoveEnd, "StaticText_MoveEnd", false, {59, 3, 47, 17}, "End", "最終行に移動", Green,
+    {&TMainControls::StaticText_MoveEnd, "StaticText_MoveEnd", false, {59, 3, 47, 17}, "End", "最終行に移動", Green,
         TCaptionStyle::Plain},
-    {&TF_Main::StaticText_Copy2, "StaticText_Copy2", false, {113, 3, 51, 17}, "ｺﾋﾟｰ 2", "２行目以降をコピー",
+    {&TMainControls::StaticText_Copy2, "StaticText_Copy2", false, {113, 3, 51, 17}, "ｺﾋﾟｰ 2", "２行目以降をコピー",
         Pink, TCaptionStyle::Plain},
-    {&TF_Main::StaticText_DateTime, "StaticText_DateTime", false, {227, 3, 45, 17}, "日時", "日時を挿入",
+    {&TMainControls::StaticText_DateTime, "StaticText_DateTime", false, {227, 3, 45, 17}, "日時", "日時を挿入",
         Yellow, TCaptionStyle::Plain},
-    {&TF_Main::StaticText_Date, "StaticText_Date", false, {278, 3, 45, 17}, "日付", "日付を挿入", Yellow,
+    {&TMainControls::StaticText_Date, "StaticText_Date", false, {278, 3, 45, 17}, "日付", "日付を挿入", Yellow,
         TCaptionStyle::Plain},
-    {&TF_Main::StaticText_Paste_Add, "StaticText_Paste_Add", false, {170, 3, 45, 17}, "追貼",
+    {&TMainControls::StaticText_Paste_Add, "StaticText_Paste_Add", false, {170, 3, 45, 17}, "追貼",
         "メモの最後に追加で貼り付け", Pink, TCaptionStyle::Plain},
 };
 
@@ -176,22 +172,18 @@ void TF_Main::CreateControls()
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(0, 2, 177, 15);
     Label1->setAlignment(Qt::AlignCenter);
-    SetTextColor(Label1, QColor(0, 128, 0));
+    SetTextColor(Label1, TitleText());
 
     MemoButtonGroup = new QButtonGroup(this);
     MemoButtonGroup->setObjectName(QStringLiteral("MemoButtonGroup"));
     MemoButtonGroup->setExclusive(true);
-    QToolButton** memoButtons[17]
-        = {&SpeedButton1, &SpeedButton2, &SpeedButton3, &SpeedButton4, &SpeedButton5, &SpeedButton6,
-            &SpeedButton7, &SpeedButton8, &SpeedButton9, &SpeedButton10, &SpeedButton11, &SpeedButton12,
-            &SpeedButton13, &SpeedButton14, &SpeedButton15, &SpeedButton16, &SpeedButton17};
     for (int i = 0; i < 17; ++i) {
         // Neighbours overlap by one pixel, as the buttons always did.
         QToolButton* button = MakeSpeedButton(Pa_Buttons, QStringLiteral("SpeedButton%1").arg(i + 1),
             QRect(0, 19 + 16 * i, 177, 17), QString(), QStringLiteral("メモを選択します。"), FixedGothic());
         button->setCheckable(true);
         MemoButtonGroup->addButton(button, i);
-        *memoButtons[i] = button;
+        Buttons[i] = button;
         connect(button, &QToolButton::clicked, this,
             [this, button] { RunGuarded(this, [this, button] { SpeedButton1Click(button); }); });
     }
@@ -209,7 +201,7 @@ void TF_Main::CreateControls()
     SpeedButton_Move->setCheckable(true);
     SpeedButton_Move->setChecked(true);
     for (QToolButton* button : {SpeedButton_Down, SpeedButton_Up, SpeedButton_Move})
-        SetTextColor(button, QColor(0, 0, 255));
+        SetTextColor(button, BlueText());
     connect(SpeedButton_Down, &QToolButton::clicked, this,
         [this] { RunGuarded(this, [this] { SpeedButton_DownClick(SpeedButton_Down); }); });
     connect(SpeedButton_Up, &QToolButton::clicked, this,
@@ -286,10 +278,10 @@ void TF_Main::CreateControls()
         QColor color = DefaultTextColor();
         if (design.Style == TCaptionStyle::RedBold) {
             font.setBold(true);
-            color = QColor(255, 0, 0);
+            color = RedText();
         } else if (design.Style == TCaptionStyle::RedStruckOut) {
             font.setStrikeOut(true);
-            color = QColor(255, 0, 0);
+            color = RedText();
         }
         text->setFont(font);
         SetBackground(text, ColorFromNumber(design.Background), color);
@@ -305,7 +297,7 @@ void TF_Main::CreateControls()
     using TClick = void (TF_Main::*)(QObject*);
     const std::pair<TToolText*, TClick> ownClicks[] = {
         {StaticText_Tab, &TF_Main::StaticText_TabClick},
-        {StaticText_Save, &TF_Main::StaticText_SaveClick},
+        {StaticText_Save, &TF_Main::MM_SaveClick},
     };
     for (const TToolTextDesign& design : ToolTexts) {
         TToolText* text = this->*design.Member;
@@ -315,7 +307,7 @@ void TF_Main::CreateControls()
             [this, text] { RunGuarded(this, [this, text] { StaticText_TabMouseUp(text); }); });
         if (const TEditorCommand* command = CommandOfToolText(design.Name)) {
             connect(text, &TToolText::Clicked, this,
-                [this, run = command->Run] { RunGuarded(this, [&] { run(*Support, this); }); });
+                [this, run = command->Run] { RunGuarded(this, [&] { run(*EditSupport, this); }); });
             continue;
         }
         for (const auto& [own, click] : ownClicks) {

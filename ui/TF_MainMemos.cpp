@@ -3,6 +3,7 @@
 #include "ColorNumber.h"
 #include "Dialogs.h"
 #include "MemoEdit.h"
+#include "Palette.h"
 #include "SjisBridge.h"
 #include "TF_Main.h"
 #include "ToolText.h"
@@ -12,10 +13,6 @@
 #include <QTabBar>
 #include <QToolButton>
 
-namespace {
-constexpr int WriteModeBackground = 16777153; // red 193, green 255, blue 255
-constexpr int ViewModeBackground = 8454143; // red 255, green 255, blue 128
-} // namespace
 
 void TF_Main::ShowTabTitle(int page, const std::string& title)
 {
@@ -49,13 +46,13 @@ void TF_Main::ShowWriteMode(bool on)
 {
     if (on) {
         StaticText_Edit_Enable->setText(QStringLiteral("書き込み"));
-        SetBackground(StaticText_Edit_Enable, ColorFromNumber(WriteModeBackground), QColor(0, 0, 255));
+        SetBackground(StaticText_Edit_Enable, ColorFromNumber(Palette::Cyan), Palette::BlueText());
         SpeedButton_CopyPaste->setChecked(false);
         SpeedButton_CopyPaste->setEnabled(false);
         SpeedButton_GetUrl->setEnabled(true);
     } else {
         StaticText_Edit_Enable->setText(QStringLiteral("回覧ﾓｰﾄﾞ"));
-        SetBackground(StaticText_Edit_Enable, ColorFromNumber(ViewModeBackground), QColor(255, 0, 0));
+        SetBackground(StaticText_Edit_Enable, ColorFromNumber(Palette::Yellow), Palette::RedText());
         SpeedButton_CopyPaste->setEnabled(true);
         SpeedButton_GetUrl->setChecked(false);
         SpeedButton_GetUrl->setEnabled(false);
@@ -69,7 +66,7 @@ void TF_Main::ShowReorderMode(bool reorder)
     SpeedButton_Move->setText(reorder ? QStringLiteral("上下移動") : QStringLiteral("一時移動"));
     SpeedButton_Down->setText(reorder ? QStringLiteral("↓") : QStringLiteral("↓切取"));
     SpeedButton_Up->setText(reorder ? QStringLiteral("↑") : QStringLiteral("↑貼付"));
-    const QColor color = reorder ? QColor(0, 0, 255) : QColor(255, 0, 0);
+    const QColor color = reorder ? Palette::BlueText() : Palette::RedText();
     for (QToolButton* button : {SpeedButton_Move, SpeedButton_Down, SpeedButton_Up})
         SetTextColor(button, color);
 }
@@ -90,11 +87,6 @@ void TF_Main::StaticText_TabClick(QObject*)
     const QString title = InputBox(this, QStringLiteral("タブ名の入力"),
         QStringLiteral("タブに表示する文字を入力して下さい"), TabControl1->tabText(tab));
     Presenter->SetPageTitle(QStringToSjis(title));
-}
-
-void TF_Main::StaticText_SaveClick(QObject*)
-{
-    Presenter->Save();
 }
 
 void TF_Main::MM_SaveClick(QObject*)

@@ -6,7 +6,6 @@
 #include "ExternalTools.h"
 #include "FontChoice.h"
 #include "MemoEdit.h"
-#include "ProgramWindows.h"
 #include "ShiftJisBytes.h"
 #include "SjisBridge.h"
 #include "SupportPage.h"
@@ -33,8 +32,8 @@ using TClick = void (TF_Main::*)(QObject*);
 struct TMenuRow
 {
     int Depth;
-    QMenu* TF_Main::*Menu;
-    QAction* TF_Main::*Action;
+    QMenu* TMainControls::*Menu;
+    QAction* TMainControls::*Action;
     const char* Name;
     const char* Caption;
     TClick Click; // an item's command; a menu's refresh when it opens
@@ -46,52 +45,11 @@ constexpr QKeyCombination Ctrl(Qt::Key key)
     return Qt::CTRL | key;
 }
 
-const TMenuRow MainMenuRows[] = {
-    {0, &TF_Main::MM_File, nullptr, "MM_File", "ﾌｧｲﾙ(&F)", nullptr},
-    {1, nullptr, &TF_Main::MM_Load, "MM_Load", "手動読込 ", &TF_Main::MM_LoadClick},
-    {1, nullptr, &TF_Main::MM_Save, "MM_Save", "手動保存 ", &TF_Main::MM_SaveClick, Ctrl(Qt::Key_S)},
-    {1, nullptr, &TF_Main::N3, "N3", "-", nullptr},
-    {1, nullptr, &TF_Main::MM_Exit, "MM_Exit", "終了", &TF_Main::MM_ExitClick},
-    {0, &TF_Main::MM_Edit, nullptr, "MM_Edit", "編集(&E)", &TF_Main::MM_EditClick},
-    {1, nullptr, &TF_Main::MM_WriteMode, "MM_WriteMode", "書き込み切替", &TF_Main::MM_WriteModeClick,
-        Ctrl(Qt::Key_W)},
-    {1, nullptr, &TF_Main::N5, "N5", "-", nullptr},
-    {1, nullptr, &TF_Main::N19, "N19", "-", nullptr},
-    {1, nullptr, &TF_Main::MM_FindInMemo, "MM_FindInMemo", "メモ内を検索", &TF_Main::MM_FindInMemoClick,
-        Ctrl(Qt::Key_F)},
-    {1, nullptr, &TF_Main::MM_FindAll, "MM_FindAll", "全メモから検索…", &TF_Main::MM_FindAllClick,
-        Qt::CTRL | Qt::SHIFT | Qt::Key_F},
-    {0, &TF_Main::N9, nullptr, "N9", "復元", nullptr},
-    {1, nullptr, &TF_Main::MM_Load_C, "MM_Load_C", "編集中のメモを元に戻す（キャッシュ）",
-        &TF_Main::MM_Load_CClick},
-    {1, nullptr, &TF_Main::MM_Load_File, "MM_Load_File", "編集中のメモを元に戻す（ファイル）",
-        &TF_Main::MM_Load_FileClick},
-    {0, &TF_Main::MM_Tool, nullptr, "MM_Tool", "ツール", nullptr},
-    {1, nullptr, &TF_Main::MM_Calc, "MM_Calc", "電卓", &TF_Main::MM_CalcClick},
-    {1, nullptr, &TF_Main::MM_Cmd, "MM_Cmd", "コマンドプロンプト", &TF_Main::MM_CmdClick},
-    {0, &TF_Main::Show1, nullptr, "Show1", "表示(&L)", nullptr},
-    {0, &TF_Main::S1, nullptr, "S1", "設定(&O)", nullptr},
-    {1, nullptr, &TF_Main::MM_SoftTitle, "MM_SoftTitle", "タイトルバー", &TF_Main::MM_SoftTitleClick},
-    {1, nullptr, &TF_Main::MM_Font, "MM_Font", "フォント", &TF_Main::MM_FontClick},
-    {1, nullptr, &TF_Main::MM_WebBrowser, "MM_WebBrowser", "ブラウザ登録", &TF_Main::MM_WebBrowserClick},
-    {1, nullptr, &TF_Main::MM_ButtonTitle_Left, "MM_ButtonTitle_Left", "ボタンタイトルを左に寄せる",
-        &TF_Main::MM_ButtonTitle_LeftClick},
-    {0, &TF_Main::MM_Help, nullptr, "MM_Help", "ﾍﾙﾌﾟ(&H)", nullptr},
-    {1, nullptr, &TF_Main::MM_Help_Web, "MM_Help_Web", "サポートサイト (web)", &TF_Main::MM_Help_WebClick},
-    {1, nullptr, &TF_Main::MM_About, "MM_About", "バージョン情報", &TF_Main::MM_AboutClick},
-};
-
-// The pop-up's own items; the editing items follow them.
-const TMenuRow PopupMenuRows[] = {
-    {0, nullptr, &TF_Main::PM_ViewForm, "PM_ViewForm", "別に回覧用のメモを開く", &TF_Main::PM_ViewFormClick},
-    {0, nullptr, &TF_Main::N14, "N14", "-", nullptr},
-};
-
 // Builds the menus and items of rows into root (the menu bar or the pop-up menu).
 // Every item's command runs guarded; an item under a menu with a refresh runs
 // that refresh first. An item's key acts anywhere in the window: it runs the
 // refresh, then the command when the item is enabled at that moment.
-void BuildMenu(TF_Main& window, QWidget* root, const TMenuRow* rows, std::size_t count)
+void BuildMenu(TF_Main& window, TMainControls& controls, QWidget* root, const TMenuRow* rows, std::size_t count)
 {
     struct TOpen
     {
@@ -107,7 +65,7 @@ void BuildMenu(TF_Main& window, QWidget* root, const TMenuRow* rows, std::size_t
             auto* menu = new QMenu(caption, &window);
             menu->setObjectName(name);
             menu->menuAction()->setObjectName(name);
-            window.*row->Menu = menu;
+            controls.*row->Menu = menu;
             container->addAction(menu->menuAction());
             if (row->Click != nullptr) {
                 QObject::connect(menu, &QMenu::aboutToShow, &window, [&window, menu, click = row->Click] {
@@ -123,7 +81,7 @@ void BuildMenu(TF_Main& window, QWidget* root, const TMenuRow* rows, std::size_t
         }
         auto* action = new QAction(&window);
         action->setObjectName(name);
-        window.*row->Action = action;
+        controls.*row->Action = action;
         container->addAction(action);
         if (row->Caption == std::string_view("-")) {
             action->setSeparator(true);
@@ -160,12 +118,53 @@ void BuildMenu(TF_Main& window, QWidget* root, const TMenuRow* rows, std::size_t
 
 void TF_Main::CreateMenus()
 {
+    static const TMenuRow MainMenuRows[] = {
+        {0, &TMainControls::MM_File, nullptr, "MM_File", "ﾌｧｲﾙ(&F)", nullptr},
+        {1, nullptr, &TMainControls::MM_Load, "MM_Load", "手動読込 ", &TF_Main::MM_LoadClick},
+        {1, nullptr, &TMainControls::MM_Save, "MM_Save", "手動保存 ", &TF_Main::MM_SaveClick, Ctrl(Qt::Key_S)},
+        {1, nullptr, &TMainControls::N3, "N3", "-", nullptr},
+        {1, nullptr, &TMainControls::MM_Exit, "MM_Exit", "終了", &TF_Main::MM_ExitClick},
+        {0, &TMainControls::MM_Edit, nullptr, "MM_Edit", "編集(&E)", &TF_Main::MM_EditClick},
+        {1, nullptr, &TMainControls::MM_WriteMode, "MM_WriteMode", "書き込み切替", &TF_Main::MM_WriteModeClick,
+            Ctrl(Qt::Key_W)},
+        {1, nullptr, &TMainControls::N5, "N5", "-", nullptr},
+        {1, nullptr, &TMainControls::N19, "N19", "-", nullptr},
+        {1, nullptr, &TMainControls::MM_FindInMemo, "MM_FindInMemo", "メモ内を検索", &TF_Main::MM_FindInMemoClick,
+            Ctrl(Qt::Key_F)},
+        {1, nullptr, &TMainControls::MM_FindAll, "MM_FindAll", "全メモから検索…", &TF_Main::MM_FindAllClick,
+            Qt::CTRL | Qt::SHIFT | Qt::Key_F},
+        {0, &TMainControls::N9, nullptr, "N9", "復元", nullptr},
+        {1, nullptr, &TMainControls::MM_Load_C, "MM_Load_C", "編集中のメモを元に戻す（キャッシュ）",
+            &TF_Main::MM_Load_CClick},
+        {1, nullptr, &TMainControls::MM_Load_File, "MM_Load_File", "編集中のメモを元に戻す（ファイル）",
+            &TF_Main::MM_Load_FileClick},
+        {0, &TMainControls::MM_Tool, nullptr, "MM_Tool", "ツール", nullptr},
+        {1, nullptr, &TMainControls::MM_Calc, "MM_Calc", "電卓", &TF_Main::MM_CalcClick},
+        {1, nullptr, &TMainControls::MM_Cmd, "MM_Cmd", "コマンドプロンプト", &TF_Main::MM_CmdClick},
+        {0, &TMainControls::Show1, nullptr, "Show1", "表示(&L)", nullptr},
+        {0, &TMainControls::S1, nullptr, "S1", "設定(&O)", nullptr},
+        {1, nullptr, &TMainControls::MM_SoftTitle, "MM_SoftTitle", "タイトルバー", &TF_Main::MM_SoftTitleClick},
+        {1, nullptr, &TMainControls::MM_Font, "MM_Font", "フォント", &TF_Main::MM_FontClick},
+        {1, nullptr, &TMainControls::MM_WebBrowser, "MM_WebBrowser", "ブラウザ登録", &TF_Main::MM_WebBrowserClick},
+        {1, nullptr, &TMainControls::MM_ButtonTitle_Left, "MM_ButtonTitle_Left", "ボタンタイトルを左に寄せる",
+            &TF_Main::MM_ButtonTitle_LeftClick},
+        {0, &TMainControls::MM_Help, nullptr, "MM_Help", "ﾍﾙﾌﾟ(&H)", nullptr},
+        {1, nullptr, &TMainControls::MM_Help_Web, "MM_Help_Web", "サポートサイト (web)", &TF_Main::MM_Help_WebClick},
+        {1, nullptr, &TMainControls::MM_About, "MM_About", "バージョン情報", &TF_Main::MM_AboutClick},
+    };
+
+    // The pop-up's own items; the editing items follow them.
+    static const TMenuRow PopupMenuRows[] = {
+        {0, nullptr, &TMainControls::PM_ViewForm, "PM_ViewForm", "別に回覧用のメモを開く", &TF_Main::PM_ViewFormClick},
+        {0, nullptr, &TMainControls::N14, "N14", "-", nullptr},
+    };
+
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(MainMenu1);
     // Ctrl+S and Ctrl+W act anywhere in the window (the items' default context).
-    BuildMenu(*this, MainMenu1, MainMenuRows, std::size(MainMenuRows));
-    EditMenuItems = new TEditorMenu(TEditorMenuKind::MainMenu, MM_Edit, *Support, this, N19);
+    BuildMenu(*this, *this, MainMenu1, MainMenuRows, std::size(MainMenuRows));
+    EditMenuItems = new TEditorMenu(TEditorMenuKind::MainMenu, MM_Edit, *EditSupport, this, N19);
     Show1->setEnabled(false);
     Show1->menuAction()->setEnabled(false);
     MM_ButtonTitle_Left->setCheckable(true);
@@ -173,8 +172,8 @@ void TF_Main::CreateMenus()
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    BuildMenu(*this, PopupMenu1, PopupMenuRows, std::size(PopupMenuRows));
-    PopupItems = new TEditorMenu(TEditorMenuKind::MainPopup, PopupMenu1, *Support, this);
+    BuildMenu(*this, *this, PopupMenu1, PopupMenuRows, std::size(PopupMenuRows));
+    PopupItems = new TEditorMenu(TEditorMenuKind::MainPopup, PopupMenu1, *EditSupport, this);
     // Enabled by the first refresh that finds a link in the caret line.
     findChild<QAction*>(QStringLiteral("PM_HtmlLink"))->setEnabled(false);
     connect(PopupMenu1, &QMenu::aboutToShow, this,
@@ -222,43 +221,43 @@ void TF_Main::MM_SoftTitleClick(QObject*)
 void TF_Main::MM_FontClick(QObject*)
 {
     // Only name and size are kept in the settings; the rest lasts until the end of the run.
-    if (const std::optional<QFont> font = ChooseFont(FontDialog1, this, Support->GetFont()))
-        Support->SetFont(*font);
+    if (const std::optional<QFont> font = ChooseFont(FontDialog1, this, EditSupport->GetFont()))
+        EditSupport->SetFont(*font);
 }
 
 void TF_Main::MM_WebBrowserClick(QObject*)
 {
     const QString path = InputBox(this, QStringLiteral("ブラウザ指定"),
         QStringLiteral("使用するブラウザをpathを含めて入力して下さい。"),
-        SjisToQString(Support->BrowserPath));
-    Support->BrowserPath = QStringToSjis(path);
+        SjisToQString(EditSupport->BrowserPath));
+    EditSupport->BrowserPath = QStringToSjis(path);
 }
 
 void TF_Main::MM_Help_WebClick(QObject*)
 {
-    Support->OpenUrl(SupportPageUrl());
+    EditSupport->OpenUrl(SupportPageUrl());
 }
 
 void TF_Main::MM_AboutClick(QObject*)
 {
-    if (F_About != nullptr)
-        F_About->exec();
+    if (AboutBox != nullptr)
+        AboutBox->exec();
 }
 
 void TF_Main::PM_ViewFormClick(QObject*)
 {
-    if (F_View == nullptr)
+    if (Viewer == nullptr)
         return;
-    F_View->ResetView();
-    F_View->setWindowTitle(QStringLiteral("このウィンドウのメモは回覧用で編集しても保存されません。"));
+    Viewer->ResetView();
+    Viewer->setWindowTitle(QStringLiteral("このウィンドウのメモは回覧用で編集しても保存されません。"));
     std::vector<std::string> lines;
-    const int count = Support->LineCount();
+    const int count = EditSupport->LineCount();
     lines.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        lines.push_back(Support->GetLine(i));
-    F_View->Support->SetText(JoinLines(lines));
+        lines.push_back(EditSupport->GetLine(i));
+    Viewer->Support().SetText(JoinLines(lines));
     // Not modal: both windows stay usable.
-    F_View->show();
-    F_View->raise();
-    F_View->activateWindow();
+    Viewer->show();
+    Viewer->raise();
+    Viewer->activateWindow();
 }

@@ -2,6 +2,7 @@
 // copy-paste assist, the double-click link and the editor's events.
 #include "ColorNumber.h"
 #include "MemoEdit.h"
+#include "Palette.h"
 #include "SjisBridge.h"
 #include "TF_Main.h"
 #include "ToolText.h"
@@ -9,9 +10,6 @@
 #include <QLabel>
 #include <QToolButton>
 
-namespace {
-constexpr int PressedBackground = 15724527; // red, green and blue 239
-} // namespace
 
 void TF_Main::ShowPressed(TToolText* control, bool pressed)
 {
@@ -20,7 +18,7 @@ void TF_Main::ShowPressed(TToolText* control, bool pressed)
         : nullptr;
     if (pressed) {
         PressedColor = BackgroundOf(control);
-        SetBackground(control, ColorFromNumber(PressedBackground), TextColorOf(control));
+        SetBackground(control, ColorFromNumber(Palette::Pressed), TextColorOf(control));
         if (bevel)
             bevel->setFrameShadow(QFrame::Sunken);
     } else {
@@ -81,15 +79,15 @@ void TF_Main::MM_WriteModeClick(QObject*)
 
 void TF_Main::StaticText_OrikaesiMouseUp(QObject* Sender)
 {
-    const int top = Support->GetTopPos();
+    const int top = EditSupport->GetTopPos();
     WrapOn = !WrapOn;
-    Support->SetWordWrap(WrapOn);
+    EditSupport->SetWordWrap(WrapOn);
     QFont font = StaticText_Orikaesi->font();
     font.setBold(WrapOn);
     font.setStrikeOut(!WrapOn);
     StaticText_Orikaesi->setFont(font);
-    SetTextColor(StaticText_Orikaesi, WrapOn ? QColor(0, 0, 255) : QColor(255, 0, 0));
-    Support->SetTopPos(top);
+    SetTextColor(StaticText_Orikaesi, WrapOn ? Palette::BlueText() : Palette::RedText());
+    EditSupport->SetTopPos(top);
     ShowPressed(static_cast<TToolText*>(Sender), false);
 }
 
@@ -103,12 +101,12 @@ void TF_Main::SpeedButton_CopyPasteClick(QObject*)
 void TF_Main::RichEditMouseDown(QObject*, Qt::MouseButton Button)
 {
     if (SpeedButton_CopyPaste->isChecked()) {
-        const std::string word = Support->CopyWordAtCaret();
+        const std::string word = EditSupport->CopyWordAtCaret();
         SetStatusText(3, QStringLiteral(" Copy: ") + SjisToQString(word));
         return;
     }
-    if (Support->CheckDoubleClick(Button))
-        Support->OpenLinkAtCaret();
+    if (EditSupport->CheckDoubleClick(Button))
+        EditSupport->OpenLinkAtCaret();
 }
 
 void TF_Main::RichEditMouseUp(QObject*)

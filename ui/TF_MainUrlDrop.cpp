@@ -5,6 +5,7 @@
 #include "TF_Main.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QToolButton>
 
 namespace {
@@ -13,29 +14,29 @@ namespace {
 class TDropAreaFill : public QObject
 {
 public:
-    explicit TDropAreaFill(TF_Main& window)
-        : QObject(window.Panel_Url_Drag)
-        , Window(window)
+    explicit TDropAreaFill(const TMainControls& controls)
+        : QObject(controls.Panel_Url_Drag)
+        , Controls(controls)
     {
         setObjectName(QStringLiteral("DropAreaFill"));
-        window.Pa_Buttons->installEventFilter(this);
+        controls.Pa_Buttons->installEventFilter(this);
     }
 
     void Apply()
     {
-        if (Window.SpeedButton_GetUrl->isChecked())
-            Window.Panel_Url_Drag->setGeometry(Window.Pa_Buttons->rect());
+        if (Controls.SpeedButton_GetUrl->isChecked())
+            Controls.Panel_Url_Drag->setGeometry(Controls.Pa_Buttons->rect());
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == Window.Pa_Buttons && event->type() == QEvent::Resize)
+        if (watched == Controls.Pa_Buttons && event->type() == QEvent::Resize)
             Apply();
         return false;
     }
 
 private:
-    TF_Main& Window;
+    const TMainControls& Controls;
 };
 
 } // namespace
@@ -45,7 +46,7 @@ void TF_Main::SpeedButton_GetUrlClick(QObject*)
     if (SpeedButton_GetUrl->isChecked()) {
         auto* fill = Panel_Url_Drag->findChild<TDropAreaFill*>(QStringLiteral("DropAreaFill"));
         if (fill == nullptr)
-            fill = new TDropAreaFill(*this);
+            fill = new TDropAreaFill(static_cast<const TMainControls&>(*this));
         fill->Apply();
         RichEdit_Url_Drag->clear();
     } else {
@@ -61,11 +62,11 @@ void TF_Main::RichEdit_Url_DragChange(QObject*)
     text.TrimText();
     // Exact bytes: "HTTP://" is no link. The whole text is one URL, lines and all.
     if (text.Contains("http")) {
-        const std::string title = Support->FetchTitle(text.Text);
-        Support->AppendLine("");
-        Support->AppendLine(title);
-        Support->AppendLine(text.Text);
-        Support->MoveToEnd();
+        const std::string title = EditSupport->FetchTitle(text.Text);
+        EditSupport->AppendLine("");
+        EditSupport->AppendLine(title);
+        EditSupport->AppendLine(text.Text);
+        EditSupport->MoveToEnd();
     }
     // Emptying is a change of its own; an area already empty needs no second one.
     if (!RichEdit_Url_Drag->document()->isEmpty())

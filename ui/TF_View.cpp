@@ -106,7 +106,7 @@ void TF_View::CreateMenu()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupItems = new TEditorMenu(TEditorMenuKind::ViewerPopup, PopupMenu1, *Support, this);
+    PopupItems = new TEditorMenu(TEditorMenuKind::ViewerPopup, PopupMenu1, *EditSupport, this);
     connect(PopupMenu1, &QMenu::aboutToShow, this,
         [this] { RunGuarded(this, [this] { PopupMenu1Popup(PopupMenu1); }); });
     // The keys act while the editor has the focus, before its own keys.
@@ -118,14 +118,14 @@ void TF_View::CreateMenu()
 
 void TF_View::FormCreate(QObject*)
 {
-    Support = std::make_unique<TEditSupport>();
-    Support->Editor = RichEdit1;
-    Support->OwnerForm = this;
+    EditSupport = std::make_unique<TEditSupport>();
+    EditSupport->Editor = RichEdit1;
+    EditSupport->OwnerForm = this;
 }
 
 void TF_View::FormDestroy(QObject*)
 {
-    Support.reset();
+    EditSupport.reset();
 }
 
 void TF_View::FormShow(QObject*)
@@ -144,18 +144,18 @@ void TF_View::showEvent(QShowEvent* event)
 void TF_View::ResetView()
 {
     setWindowTitle(QString());
-    Support->Clear();
+    EditSupport->Clear();
 }
 
 void TF_View::ShowStatus()
 {
-    StatusPanels[0]->setText(SjisToQString(Support->CaretPosText()));
-    StatusPanels[1]->setText(SjisToQString(Support->SizeText()));
+    StatusPanels[0]->setText(SjisToQString(EditSupport->CaretPosText()));
+    StatusPanels[1]->setText(SjisToQString(EditSupport->SizeText()));
 }
 
 void TF_View::TakeBrowserPath(const std::string& path)
 {
-    Support->BrowserPath = path;
+    EditSupport->BrowserPath = path;
 }
 
 QString TF_View::StatusText(int panel) const
@@ -167,7 +167,7 @@ QString TF_View::StatusText(int panel) const
 
 void TF_View::SpeedButton1Click(QObject*)
 {
-    Support->Clear();
+    EditSupport->Clear();
 }
 
 void TF_View::RichEdit1KeyUp(QObject*)

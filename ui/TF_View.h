@@ -1,6 +1,7 @@
 // TF_View: the viewer window, a throw-away copy of the main window's memo for
-// reading side by side or scratch editing. One instance, F_View, made by the
-// program entry after the main window; nothing of it is ever written to a file.
+// reading side by side or scratch editing. One instance, made by the program
+// entry after the main window and handed to it; nothing of it is ever written
+// to a file.
 //
 // Ownership: the window owns Support, bound to RichEdit1; every control and menu
 // item is a Qt child of the window and carries its name as objectName. The
@@ -41,20 +42,15 @@ public:
     // at the main window's first show; a browser registered later stays there.
     void TakeBrowserPath(const std::string& path);
     QString StatusText(int panel) const;
+    // The editing operations on the viewer's editor.
+    TEditSupport& Support() { return *EditSupport; }
 
-    // ---- controls, in the order of the design ----
-    QFrame* Panel1 = nullptr; // top strip holding SpeedButton1
-    QStatusBar* StatusBar1 = nullptr;
-    QFrame* Panel2 = nullptr; // frame around the editor
-    TMemoEdit* RichEdit1 = nullptr;
-    QToolButton* SpeedButton1 = nullptr; // "Clear"
-    QMenu* PopupMenu1 = nullptr;
-    TEditorMenu* PopupItems = nullptr; // the editing items of PopupMenu1
+protected:
+    void showEvent(QShowEvent* event) override;
 
-    std::array<QLabel*, 3> StatusPanels {};
-    std::unique_ptr<TEditSupport> Support;
-
-    // ---- handlers ----
+private:
+    void CreateControls();
+    void CreateMenu();
     void FormCreate(QObject* Sender);
     void FormDestroy(QObject* Sender);
     void FormShow(QObject* Sender);
@@ -63,10 +59,15 @@ public:
     void RichEdit1MouseUp(QObject* Sender);
     void PopupMenu1Popup(QObject* Sender);
 
-protected:
-    void showEvent(QShowEvent* event) override;
+    // ---- controls, in the order of the design (objectName: the field's name) ----
+    QFrame* Panel1 = nullptr; // top strip holding SpeedButton1
+    QStatusBar* StatusBar1 = nullptr;
+    QFrame* Panel2 = nullptr; // frame around the editor
+    TMemoEdit* RichEdit1 = nullptr;
+    QToolButton* SpeedButton1 = nullptr; // "Clear"
+    QMenu* PopupMenu1 = nullptr;
+    TEditorMenu* PopupItems = nullptr; // the editing items of PopupMenu1
+    std::array<QLabel*, 3> StatusPanels {};
 
-private:
-    void CreateControls();
-    void CreateMenu();
+    std::unique_ptr<TEditSupport> EditSupport;
 };

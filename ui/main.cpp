@@ -1,3 +1,4 @@
+#include "CommandLine.h"
 #include "FindCommand.h"
 #include "Program.h"
 
@@ -6,10 +7,18 @@
 
 int main(int argc, char* argv[])
 {
-    if (IsFindCommand(argc, argv)) {
-        QCoreApplication app(argc, argv); // no display
-        return RunFindCommand();
+    // The command line first: --help, --version and a wrong option need no display.
+    const TCommandLine line = ParseCommandLine(CommandLineArguments(argc, argv));
+    if (line.Outcome == TCommandLine::TOutcome::Exit) {
+        PrintCommandLineOutput(line);
+        return line.ExitCode;
     }
+    // Modes that print and end without a window.
+    if (line.Find) {
+        QCoreApplication app(argc, argv); // no display
+        return RunFindCommand(line.FindText, line.DataDir);
+    }
+
     QApplication app(argc, argv);
-    return RunRivuka(app);
+    return RunRivuka(app, line);
 }

@@ -1,9 +1,10 @@
 #!/bin/sh
-# usage: check_install.sh CMAKE BUILD_DIR PREFIX DESKTOP_FILE_VALIDATE
+# usage: check_install.sh CMAKE BUILD_DIR PREFIX DESKTOP_FILE_VALIDATE APPSTREAMCLI
 # Installs BUILD_DIR into the empty folder PREFIX and checks what a desktop needs to
-# show Rivuka in its menu with its icon, and the user guide that the help item opens.
+# show Rivuka in its menu with its icon, what a software centre reads (the AppStream
+# metainfo), the manual page, and the user guide that the help item opens.
 set -eu
-cmake=$1 build=$2 prefix=$3 validate=$4
+cmake=$1 build=$2 prefix=$3 validate=$4 appstreamcli=$5
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -31,5 +32,23 @@ for key in 'Name' 'Name\[ja\]' 'Comment' 'Comment\[ja\]'; do
 done
 
 grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/rivuka.svg" || fail "the icon is no SVG"
+
+# The metainfo: valid without a warning (no network: its screenshot is not fetched),
+# and launching the installed desktop entry.
+metainfo=$prefix/share/metainfo/io.github.rivuka.Rivuka.metainfo.xml
+[ -f "$metainfo" ] || fail "not installed: $metainfo"
+report=$("$appstreamcli" validate --no-net "$metainfo" 2>&1) || fail "appstreamcli validate: $report"
+case $report in *W:* | *E:*) fail "appstreamcli validate: $report" ;; esac
+grep -q '<launchable type="desktop-id">rivuka.desktop</launchable>' "$metainfo" \
+    || fail "the metainfo does not launch rivuka.desktop"
+grep -q '@' "$metainfo" && fail "a placeholder was left in the metainfo"
+
+# The manual page: compressed, and naming every option of the program's help.
+man=$prefix/share/man/man1/rivuka.1.gz
+[ -f "$man" ] || fail "not installed: $man"
+page=$(gzip -dc "$man") || fail "the manual page is no gzip file"
+for option in $(env -u DISPLAY -u WAYLAND_DISPLAY "$prefix/bin/rivuka" --help | grep -o -- '--[a-z-]*' | sort -u); do
+    printf '%s\n' "$page" | sed 's/\\-/-/g' | grep -q -- "$option" || fail "the manual page does not name $option"
+done
 rm -rf "$prefix"
 echo "install into a scratch prefix: ok"

@@ -5,9 +5,12 @@
 
 #include "CommandGuard.h"
 #include "Dialogs.h"
+#include "SaveFailure.h"
 #include "MemoEdit.h"
 #include "SjisBridge.h"
+#include "TF_About.h"
 #include "TF_Main.h"
+#include "TF_View.h"
 #include "ToolText.h"
 
 #include <QApplication>
@@ -51,6 +54,14 @@ inline void WriteBytes(const QString& path, const std::string& bytes)
     file.write(bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
+// The control named name under parent (controls carry their names as objectName).
+template<class T> T* ChildOf(const QObject& parent, const QString& name)
+{
+    T* child = parent.findChild<T*>(name);
+    EXPECT_NE(child, nullptr) << name.toStdString();
+    return child;
+}
+
 class TMainWindowTest : public testing::Test
 {
 protected:
@@ -73,6 +84,21 @@ protected:
             Confirms.push_back({text, topLeft});
             return ConfirmAnswer;
         });
+        PreviousSaveFailure = SetSaveFailureAnswerer([this](const QString& message) {
+            SaveQuestions.push_back(message);
+            TSaveFailureChoice answer = TSaveFailureChoice::RescueAndEnd;
+            if (!SaveAnswers.empty()) {
+                answer = SaveAnswers.front();
+                SaveAnswers.pop_front();
+            }
+            return answer;
+        });
+        // A rescue after a failed end goes to the test's own folders.
+        ASSERT_TRUE(Home.isValid());
+        PreviousHome = qgetenv("HOME");
+        PreviousStateHome = qgetenv("XDG_STATE_HOME");
+        qputenv("HOME", QFile::encodeName(Home.path()));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(Home.filePath("state")));
         QGuiApplication::clipboard()->clear();
     }
 
@@ -82,12 +108,20 @@ protected:
         SetErrorReporter(PreviousReporter);
         SetInputAnswerer(PreviousInput);
         SetConfirmAnswerer(PreviousConfirm);
+        SetSaveFailureAnswerer(PreviousSaveFailure);
+        qputenv("HOME", PreviousHome);
+        if (PreviousStateHome.isNull())
+            qunsetenv("XDG_STATE_HOME");
+        else
+            qputenv("XDG_STATE_HOME", PreviousStateHome);
     }
 
     // Makes and shows the window on the test's folder.
     TF_Main* Open()
     {
         Window = std::make_unique<TF_Main>(FolderBytes());
+        Window->SetViewer(Viewer);
+        Window->SetAboutBox(About);
         Window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
         return Window.get();
@@ -104,36 +138,41 @@ protected:
             .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
     }
 
+    // ---- the window's controls, by name ----
+    template<class T> T* Child(const QString& name) const { return ChildOf<T>(*Window, name); }
+    template<class T> T* Child(const char* name) const { return Child<T>(QString::fromLatin1(name)); }
+    QToolButton* SlotButton(int slot) const { return Child<QToolButton>(QStringLiteral("SpeedButton%1").arg(slot + 1)); }
+
     // ---- what a user does ----
-    void ClickSlot(int slot) { QTest::mouseClick(Window->Buttons[slot], Qt::LeftButton); }
+    void ClickSlot(int slot) { QTest::mouseClick(SlotButton(slot), Qt::LeftButton); }
     void ClickTool(TToolText* text, Qt::MouseButton button = Qt::LeftButton)
     {
         QTest::mouseClick(text, button);
     }
     void ClickTab(int tab)
     {
-        QTabBar* bar = Window->TabControl1;
+        QTabBar* bar = Child<QTabBar>("TabControl1");
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
     }
-    void ToggleMode() { ClickTool(Window->StaticText_Edit_Enable); }
-    void Type(const QString& text) { QTest::keyClicks(Window->RichEdit, text); }
-    void PressReturn() { QTest::keyClick(Window->RichEdit, Qt::Key_Return); }
+    void ToggleMode() { ClickTool(Child<TToolText>("StaticText_Edit_Enable")); }
+    void Type(const QString& text) { QTest::keyClicks(Child<TMemoEdit>("RichEdit"), text); }
+    void PressReturn() { QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_Return); }
     // Text that comes from an input method (Japanese typing).
     void Commit(const QString& text)
     {
         QInputMethodEvent event;
         event.setCommitString(text);
-        QApplication::sendEvent(Window->RichEdit, &event);
+        QApplication::sendEvent(Child<TMemoEdit>("RichEdit"), &event);
     }
 
     // ---- what the user sees ----
-    std::string EditorText() const { return Window->Support->GetText(); }
+    std::string EditorText() const { return Window->Support().GetText(); }
     TButtonsMemo& Page(int page) const { return *Window->Memos().Pages().Pages[page]; }
-    std::string Caption(int slot) const { return QStringToSjis(Window->Buttons[slot]->text()); }
+    std::string Caption(int slot) const { return QStringToSjis(SlotButton(slot)->text()); }
     int CheckedSlot() const
     {
         for (int i = 0; i < 17; ++i) {
-            if (Window->Buttons[i]->isChecked())
+            if (SlotButton(i)->isChecked())
                 return i;
         }
         return -1;
@@ -151,13 +190,21 @@ protected:
 
     QTemporaryDir Folder;
     std::unique_ptr<TF_Main> Window;
+    TF_View* Viewer = nullptr; // handed to the window that Open makes
+    TF_About* About = nullptr;
     std::vector<QString> Errors;
     std::vector<TInput> Inputs;
     std::deque<std::optional<QString>> InputAnswers; // nothing: Cancel
     std::vector<TConfirm> Confirms;
     bool ConfirmAnswer = true;
+    std::vector<QString> SaveQuestions; // asked after a failed save at a close
+    std::deque<TSaveFailureChoice> SaveAnswers; // none left: the rescue and the end
+    QTemporaryDir Home; // HOME and XDG_STATE_HOME of the test
 
 private:
+    SaveFailureAnswerer PreviousSaveFailure;
+    QByteArray PreviousHome;
+    QByteArray PreviousStateHome;
     ErrorReporter PreviousReporter;
     InputAnswerer PreviousInput;
     ConfirmAnswerer PreviousConfirm;

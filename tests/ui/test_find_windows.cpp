@@ -37,17 +37,17 @@ protected:
         ClickTab(page);
         ClickSlot(slot);
         Window->activateWindow();
-        Window->RichEdit->setFocus();
+        Child<TMemoEdit>("RichEdit")->setFocus();
     }
 
-    QString Selected() const { return Window->RichEdit->textCursor().selectedText(); }
-    TFindBar* Bar() const { return Window->FindBar; }
+    QString Selected() const { return Child<TMemoEdit>("RichEdit")->textCursor().selectedText(); }
+    TFindBar* Bar() const { return Child<TFindBar>("FindBar"); }
 
     // page caption, slot caption, line, text of every row of the search window
     std::vector<QString> Rows() const
     {
         std::vector<QString> rows;
-        const QAbstractItemModel* model = Window->F_Search->List_Hits->model();
+        const QAbstractItemModel* model = Child<TF_Search>("F_Search")->List_Hits->model();
         for (int row = 0; row < model->rowCount(); ++row) {
             QStringList cells;
             for (int column = 0; column < model->columnCount(); ++column)
@@ -65,8 +65,8 @@ TEST_F(FindWindows, TheFindBarFindsAsYouTypeAndStepsThroughTheHitsWrapping)
         SCOPED_TRACE(writeMode ? "write mode" : "view mode");
         if (writeMode)
             ToggleMode();
-        QTest::keyClick(Window->RichEdit, Qt::Key_Home, Qt::ControlModifier);
-        QTest::keyClick(Window->RichEdit, Qt::Key_F, Qt::ControlModifier);
+        QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_F, Qt::ControlModifier);
         ASSERT_TRUE(Bar()->isVisible());
         ASSERT_TRUE(Bar()->Edit_Find->hasFocus());
         QLineEdit* field = Bar()->Edit_Find;
@@ -77,7 +77,7 @@ TEST_F(FindWindows, TheFindBarFindsAsYouTypeAndStepsThroughTheHitsWrapping)
         EXPECT_EQ(Selected(), QStringLiteral("riv"));
         QTest::keyClicks(field, QStringLiteral("uka"));
         EXPECT_EQ(Bar()->HitCount(), 2);
-        EXPECT_EQ(Window->RichEdit->extraSelections().size(), 2);
+        EXPECT_EQ(Child<TMemoEdit>("RichEdit")->extraSelections().size(), 2);
         EXPECT_EQ(Bar()->Label_Count->text(), QStringLiteral("1 / 2"));
         EXPECT_EQ(Selected(), QStringLiteral("rivuka"));
 
@@ -104,8 +104,8 @@ TEST_F(FindWindows, TheFindBarFindsAsYouTypeAndStepsThroughTheHitsWrapping)
 
         QTest::keyClick(field, Qt::Key_Escape);
         EXPECT_FALSE(Bar()->isVisible());
-        EXPECT_TRUE(Window->RichEdit->hasFocus());
-        EXPECT_TRUE(Window->RichEdit->extraSelections().isEmpty());
+        EXPECT_TRUE(Child<TMemoEdit>("RichEdit")->hasFocus());
+        EXPECT_TRUE(Child<TMemoEdit>("RichEdit")->extraSelections().isEmpty());
         EXPECT_EQ(Selected(), QStringLiteral("RIVUKA")); // the caret stays on the hit
         EXPECT_EQ(Window->Memos().WriteMode(), writeMode);
     }
@@ -118,17 +118,17 @@ TEST_F(FindWindows, TheFindBarFollowsTheTextBeingTyped)
 {
     OpenOn(0, 5);
     ToggleMode();
-    QTest::keyClick(Window->RichEdit, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_F, Qt::ControlModifier);
     QTest::keyClicks(Bar()->Edit_Find, QStringLiteral("rivuka"));
     EXPECT_EQ(Bar()->HitCount(), 2);
-    Window->RichEdit->setFocus();
-    QTest::keyClick(Window->RichEdit, Qt::Key_End, Qt::ControlModifier);
+    Child<TMemoEdit>("RichEdit")->setFocus();
+    QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_End, Qt::ControlModifier);
     Type(QStringLiteral(" Rivuka"));
     // F4 finds in the text as it is now, from the caret: wraps to the first hit.
-    QTest::keyClick(Window->RichEdit, Qt::Key_F4);
+    QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_F4);
     EXPECT_EQ(Bar()->HitCount(), 3);
     EXPECT_EQ(Bar()->CurrentHit(), 0);
-    QTest::keyClick(Window->RichEdit, Qt::Key_F4, Qt::ShiftModifier);
+    QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_F4, Qt::ShiftModifier);
     EXPECT_EQ(Selected(), QStringLiteral("Rivuka"));
 }
 
@@ -155,10 +155,10 @@ TEST_F(FindWindows, TheSearchWindowListsEveryHitAndShowsTheChosenOne)
     OpenOn(0, 0);
     Window->Memos().Hold(PlantedBytes(PlantedHeldMemo), 0, "");
     ToggleMode();
-    QTest::keyClick(Window->RichEdit, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_End, Qt::ControlModifier);
     Commit(U("追記のｶﾞｲﾄﾞ")); // typed, not yet committed
-    QTest::keyClick(Window->RichEdit, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
-    TF_Search* search = Window->F_Search;
+    QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    TF_Search* search = Child<TF_Search>("F_Search");
     ASSERT_NE(search, nullptr);
     ASSERT_TRUE(search->isVisible());
 
@@ -181,12 +181,12 @@ TEST_F(FindWindows, TheSearchWindowListsEveryHitAndShowsTheChosenOne)
     search->List_Hits->setFocus();
     search->List_Hits->setCurrentIndex(search->List_Hits->model()->index(2, 0));
     QTest::keyClick(search->List_Hits, Qt::Key_Return);
-    EXPECT_EQ(Window->TabControl1->currentIndex(), 3);
+    EXPECT_EQ(Child<QTabBar>("TabControl1")->currentIndex(), 3);
     EXPECT_EQ(Window->Memos().Pages().GetTabIndex(), 3);
-    EXPECT_TRUE(Window->Buttons[16]->isChecked());
+    EXPECT_TRUE(SlotButton(16)->isChecked());
     EXPECT_FALSE(Window->Memos().WriteMode());
     EXPECT_EQ(Selected(), U("ｶﾞｲﾄﾞ"));
-    EXPECT_EQ(Window->RichEdit->textCursor().blockNumber(), 2);
+    EXPECT_EQ(Child<TMemoEdit>("RichEdit")->textCursor().blockNumber(), 2);
     EXPECT_NE(Window->Memos().Pages().Pages[0]->Memos[0].find(Sj("追記のｶﾞｲﾄﾞ")), std::string::npos);
     EXPECT_EQ(Window->StatusText(1), U("6 桁 , 3 行")); // the caret status follows the hit
 
@@ -194,8 +194,8 @@ TEST_F(FindWindows, TheSearchWindowListsEveryHitAndShowsTheChosenOne)
     // Enter chooses the current row.
     search->List_Hits->setCurrentIndex(search->List_Hits->model()->index(0, 0));
     QTest::keyClick(search->Edit_Search, Qt::Key_Return);
-    EXPECT_EQ(Window->TabControl1->currentIndex(), 0);
-    EXPECT_TRUE(Window->Buttons[0]->isChecked());
+    EXPECT_EQ(Child<QTabBar>("TabControl1")->currentIndex(), 0);
+    EXPECT_TRUE(SlotButton(0)->isChecked());
     EXPECT_EQ(Selected(), U("ｶﾞｲﾄﾞ"));
 
     // The held memo is listed last and cannot be shown: the status bar says so.
@@ -205,15 +205,45 @@ TEST_F(FindWindows, TheSearchWindowListsEveryHitAndShowsTheChosenOne)
     EXPECT_EQ(rivuka[3], U("一時メモリ||1|一時 rivuka"));
     search->List_Hits->setCurrentIndex(search->List_Hits->model()->index(3, 0));
     QTest::keyClick(search->List_Hits, Qt::Key_Return);
-    EXPECT_EQ(Window->TabControl1->currentIndex(), 0);
+    EXPECT_EQ(Child<QTabBar>("TabControl1")->currentIndex(), 0);
     EXPECT_TRUE(Window->StatusText(3).contains(U("一時メモリ")));
 
     // Closing the window lets its prepared memos go; opening it searches again.
     QTest::keyClick(search->Edit_Search, Qt::Key_Escape);
     EXPECT_FALSE(search->isVisible());
     EXPECT_TRUE(search->Hits().empty());
-    QTest::keyClick(Window->RichEdit, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Rows().size(), 4u);
+}
+
+TEST_F(FindWindows, ADoubleClickShowsTheHitAndTheTopTrimDoesNotLoseIt)
+{
+    // The memo being edited starts with blank lines, which the commit before the
+    // jump trims away: the hit is still the one chosen (the second of the memo).
+    OpenOn(9, 2);
+    ToggleMode();
+    QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_Home, Qt::ControlModifier);
+    PressReturn();
+    PressReturn();
+    QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    TF_Search* search = Child<TF_Search>("F_Search");
+    search->Edit_Search->setText(U("パスワード"));
+    const std::vector<QString> expected = {
+        U("ページ10|表\\記とソ|4|パスワード: ﾊﾟｽﾜｰﾄﾞ"),
+        U("ページ10|表\\記とソ|4|パスワード: ﾊﾟｽﾜｰﾄﾞ"),
+    };
+    EXPECT_EQ(Rows(), expected);
+
+    QTreeView* list = search->List_Hits;
+    const QRect row = list->visualRect(list->model()->index(1, 3));
+    // A widget's double click in QTest is the second press only: the first comes before.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    EXPECT_TRUE(Window->Memos().WriteMode()) << "a single click chooses nothing";
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    EXPECT_FALSE(Window->Memos().WriteMode());
+    EXPECT_EQ(Window->Memos().Pages().Pages[9]->Memos[2], PlantedBytes(PlantedMemos[3].Text));
+    EXPECT_EQ(Selected(), U("ﾊﾟｽﾜｰﾄﾞ"));
+    EXPECT_EQ(Child<TMemoEdit>("RichEdit")->textCursor().blockNumber(), 1);
 }
 
 } // namespace

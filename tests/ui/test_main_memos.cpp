@@ -30,7 +30,7 @@ TEST_F(TMainMemos, SessionCommitsOnEverySelectionAndSavesThePageFileByteForByte)
     EXPECT_EQ(Caption(3), Sj(" abc メモ") + std::string(18, ' '));
     EXPECT_EQ(CheckedSlot(), 5);
     EXPECT_FALSE(Window->Memos().WriteMode());
-    EXPECT_EQ(Window->StaticText_Edit_Enable->text(), QStringLiteral("回覧ﾓｰﾄﾞ"));
+    EXPECT_EQ(Child<TToolText>("StaticText_Edit_Enable")->text(), QStringLiteral("回覧ﾓｰﾄﾞ"));
     EXPECT_EQ(EditorText(), "");
 
     // A tab change in write mode commits into the page that was current.
@@ -42,7 +42,7 @@ TEST_F(TMainMemos, SessionCommitsOnEverySelectionAndSavesThePageFileByteForByte)
     EXPECT_EQ(Page(2).Memos[0], "");
     EXPECT_FALSE(Window->Memos().WriteMode());
 
-    ClickTool(Window->StaticText_Save);
+    ClickTool(Child<TToolText>("StaticText_Save"));
     EXPECT_EQ(ReadBytes(PathOf("TabData_00.ini")), FixtureBytes("session_TabData_00.ini"));
     Close();
     EXPECT_EQ(FolderEntries(), QStringList({"Rivuka.ini", "TabData_00.ini"}));
@@ -50,7 +50,7 @@ TEST_F(TMainMemos, SessionCommitsOnEverySelectionAndSavesThePageFileByteForByte)
 
     // The next start shows the same page; page 0 comes back with slot 5 selected.
     Open();
-    EXPECT_EQ(Window->TabControl1->currentIndex(), 2);
+    EXPECT_EQ(Child<QTabBar>("TabControl1")->currentIndex(), 2);
     ClickTab(0);
     EXPECT_EQ(CheckedSlot(), 5);
     EXPECT_EQ(EditorText(), "xyz\r\n");
@@ -76,9 +76,9 @@ TEST_F(TMainMemos, TopTrimDropsLeadingBlankLinesOnly)
     Open();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        Window->CheckBox_Uetume->setChecked(c.Ticked);
+        Child<QCheckBox>("CheckBox_Uetume")->setChecked(c.Ticked);
         ToggleMode();
-        Window->Support->SetText(c.Typed);
+        Window->Support().SetText(c.Typed);
         ToggleMode(); // leaving write mode commits
         EXPECT_EQ(Page(0).Memos[0], c.Stored);
         EXPECT_EQ(EditorText(), c.Stored); // the editor loses the lines as well
@@ -97,11 +97,11 @@ TEST_F(TMainMemos, RestoreCommandsBringBackTheCacheOrTheFile)
     ToggleMode();
     Type("Y");
 
-    Window->MM_Load_CClick(Window->MM_Load_C);
+    Child<QAction>("MM_Load_C")->trigger();
     EXPECT_EQ(EditorText(), "Xsaved\r\n");
     EXPECT_TRUE(Window->Memos().WriteMode());
 
-    Window->MM_Load_FileClick(Window->MM_Load_File);
+    Child<QAction>("MM_Load_File")->trigger();
     EXPECT_EQ(EditorText(), "saved\r\n");
     EXPECT_EQ(Caption(2), Page(0).GetCaption(2));
     EXPECT_TRUE(Window->Memos().WriteMode());
@@ -124,7 +124,7 @@ TEST_F(TMainMemos, ManualReloadAsksFirstThenDropsEveryChange)
     Type("typed");
 
     ConfirmAnswer = false;
-    Window->MM_LoadClick(Window->MM_Load);
+    Child<QAction>("MM_Load")->trigger();
     ASSERT_EQ(Confirms.size(), 1u);
     EXPECT_EQ(
         Confirms[0].Text, QStringLiteral("起動後に更新したメモは破棄されます。\r読み込みを実行しますか？"));
@@ -133,7 +133,7 @@ TEST_F(TMainMemos, ManualReloadAsksFirstThenDropsEveryChange)
     EXPECT_EQ(Page(3).Memos[1], "changed one\r\n");
 
     ConfirmAnswer = true;
-    Window->MM_LoadClick(Window->MM_Load);
+    Child<QAction>("MM_Load")->trigger();
     EXPECT_EQ(Page(3).Memos[1], "one\r\n");
     EXPECT_EQ(Page(0).Memos[4], "four\r\n");
     EXPECT_EQ(Window->Memos().Pages().GetTabIndex(), 3);
@@ -141,7 +141,7 @@ TEST_F(TMainMemos, ManualReloadAsksFirstThenDropsEveryChange)
     EXPECT_TRUE(Page(3).Modified); // the slot chosen again is a change of its own
     EXPECT_EQ(CheckedSlot(), 4);
     EXPECT_EQ(EditorText(), "");
-    EXPECT_EQ(Window->TabControl1->tabText(3), QStringLiteral("three"));
+    EXPECT_EQ(Child<QTabBar>("TabControl1")->tabText(3), QStringLiteral("three"));
     EXPECT_EQ(Caption(1), Page(3).GetCaption(1));
     EXPECT_TRUE(Window->Memos().WriteMode());
 }
@@ -151,19 +151,19 @@ TEST_F(TMainMemos, TabTitleFromTheInputBoxAndCancelKeepsItButStillSaves)
     Open();
     ClickTab(1);
     InputAnswers.push_back(QStringLiteral("仕事"));
-    ClickTool(Window->StaticText_Tab);
+    ClickTool(Child<TToolText>("StaticText_Tab"));
     ASSERT_EQ(Inputs.size(), 1u);
     EXPECT_EQ(Inputs[0].Caption, QStringLiteral("タブ名の入力"));
     EXPECT_EQ(Inputs[0].Prompt, QStringLiteral("タブに表示する文字を入力して下さい"));
     EXPECT_EQ(Inputs[0].Start, QString());
     EXPECT_EQ(Page(1).GetTitle(), Sj("仕事"));
-    EXPECT_EQ(Window->TabControl1->tabText(1), QStringLiteral("仕事"));
+    EXPECT_EQ(Child<QTabBar>("TabControl1")->tabText(1), QStringLiteral("仕事"));
 
     ClickTab(2);
-    ClickTool(Window->StaticText_Tab); // Cancel
-    EXPECT_EQ(Window->TabControl1->tabText(2), QString());
+    ClickTool(Child<TToolText>("StaticText_Tab")); // Cancel
+    EXPECT_EQ(Child<QTabBar>("TabControl1")->tabText(2), QString());
     EXPECT_TRUE(Page(2).Modified);
-    ClickTool(Window->StaticText_Save);
+    ClickTool(Child<TToolText>("StaticText_Save"));
     EXPECT_TRUE(QFile::exists(PathOf("TabData_02.ini")));
 }
 
@@ -174,7 +174,7 @@ TEST_F(TMainMemos, FailedSaveShowsTheMessageKeepsTheTextAndTheNextSaveWrites)
     Open();
     ToggleMode();
     Type("keep me");
-    ClickTool(Window->StaticText_Save);
+    ClickTool(Child<TToolText>("StaticText_Save"));
 
     ASSERT_EQ(Errors.size(), 1u);
     EXPECT_TRUE(Errors[0].contains("TabData_00.ini")) << Errors[0].toStdString();
@@ -184,7 +184,7 @@ TEST_F(TMainMemos, FailedSaveShowsTheMessageKeepsTheTextAndTheNextSaveWrites)
     EXPECT_TRUE(Window->Memos().WriteMode());
 
     ASSERT_TRUE(QDir(Folder.path()).rmdir("TabData_00.ini.tmp"));
-    Window->MM_SaveClick(Window->MM_Save);
+    Child<QAction>("MM_Save")->trigger();
     EXPECT_EQ(Errors.size(), 1u);
     EXPECT_NE(ReadBytes(PathOf("TabData_00.ini")).find("Memo=\"keep me\"\r\n"), std::string::npos);
     EXPECT_FALSE(Page(0).Modified);
@@ -214,8 +214,8 @@ TEST_F(TMainMemos, AlignmentItemSwitchesEveryCaption)
     WriteBytes(PathOf("TabData_00.ini"), "[Tab]\r\n\r\n[Button1]\r\nMemo=ab\r\n");
     Open();
     EXPECT_EQ(Caption(1), " ab" + std::string(24, ' '));
-    Window->MM_ButtonTitle_LeftClick(nullptr);
-    EXPECT_FALSE(Window->MM_ButtonTitle_Left->isChecked());
+    Child<QAction>("MM_ButtonTitle_Left")->trigger();
+    EXPECT_FALSE(Child<QAction>("MM_ButtonTitle_Left")->isChecked());
     EXPECT_EQ(Caption(1), "ab");
     EXPECT_EQ(Caption(0), "");
 }

@@ -5,7 +5,6 @@
 #include "ExternalTools.h"
 #include "FontChoice.h"
 #include "MainWindowFixture.h"
-#include "ProgramWindows.h"
 #include "SupportPage.h"
 #include "TF_About.h"
 #include "TF_View.h"
@@ -57,7 +56,7 @@ protected:
     {
         Window->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(Window.get()));
-        Window->RichEdit->setFocus();
+        Child<TMemoEdit>("RichEdit")->setFocus();
     }
 
     QAction* Item(const std::string& name) const
@@ -78,36 +77,36 @@ protected:
     // A right click in the editor, then the menu closed again.
     void OpenPopup()
     {
-        QWidget* viewport = Window->RichEdit->viewport();
+        QWidget* viewport = Child<TMemoEdit>("RichEdit")->viewport();
         const QPoint at(5, 5);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
         QApplication::sendEvent(viewport, &event);
-        EXPECT_TRUE(Window->PopupMenu1->isVisible());
-        Window->PopupMenu1->hide();
+        EXPECT_TRUE(Child<QMenu>("PopupMenu1")->isVisible());
+        Child<QMenu>("PopupMenu1")->hide();
         FocusEditor();
     }
 
     // A click on "編集(&E)" in the menu bar, then the menu closed again.
     void OpenEditMenu()
     {
-        QMenuBar* bar = Window->MainMenu1;
+        QMenuBar* bar = Child<QMenuBar>("MainMenu1");
         QTest::mouseClick(
-            bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(Window->MM_Edit->menuAction()).center());
-        EXPECT_TRUE(Window->MM_Edit->isVisible());
-        Window->MM_Edit->hide();
+            bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(Child<QMenu>("MM_Edit")->menuAction()).center());
+        EXPECT_TRUE(Child<QMenu>("MM_Edit")->isVisible());
+        Child<QMenu>("MM_Edit")->hide();
         FocusEditor();
     }
 
     void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(Window->RichEdit, Qt::Key(key), modifiers);
+        QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key(key), modifiers);
     }
 };
 
 TEST_F(TMainMenus, EachMenuRefreshesItsOwnItemsWhenItOpens)
 {
     OpenWithMemo("alpha");
-    Window->Support->SetSelection(0, 2);
+    Window->Support().SetSelection(0, 2);
     QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
 
     // View mode: only the items that read the selection.
@@ -122,7 +121,7 @@ TEST_F(TMainMenus, EachMenuRefreshesItsOwnItemsWhenItOpens)
 
     // Write mode, nothing selected, no clipboard text: what needs only write mode.
     ToggleMode();
-    Window->Support->SetSelection(0, 0);
+    Window->Support().SetSelection(0, 0);
     QGuiApplication::clipboard()->clear();
     OpenPopup();
     const std::set<std::string> writeOnly
@@ -132,10 +131,10 @@ TEST_F(TMainMenus, EachMenuRefreshesItsOwnItemsWhenItOpens)
 
     // Items outside the rules keep their design states.
     for (QAction* item :
-        {Window->MM_WriteMode, Item("MM_SelectAll"), Item("PM_SelectAll"), Window->PM_ViewForm})
+        {Child<QAction>("MM_WriteMode"), Item("MM_SelectAll"), Item("PM_SelectAll"), Child<QAction>("PM_ViewForm")})
         EXPECT_TRUE(item->isEnabled()) << item->objectName().toStdString();
-    EXPECT_FALSE(Window->Show1->menuAction()->isEnabled());
-    EXPECT_TRUE(Window->Show1->actions().isEmpty());
+    EXPECT_FALSE(Child<QMenu>("Show1")->menuAction()->isEnabled());
+    EXPECT_TRUE(Child<QMenu>("Show1")->actions().isEmpty());
 }
 
 // The keys act on the enabled states of the moment they are pressed, not on those
@@ -158,7 +157,7 @@ TEST_F(TMainMenus, PopupKeysActOnTheStateAtTheKeyPressAndNeverFallThroughToTheEd
     const TStep steps[] = {
         {"F3 before the pop-up ever opened",
             [&] {
-                Window->Support->SetSelection(linkLine);
+                Window->Support().SetSelection(linkLine);
                 Key(Qt::Key_F3);
             },
             original, 1},
@@ -166,7 +165,7 @@ TEST_F(TMainMenus, PopupKeysActOnTheStateAtTheKeyPressAndNeverFallThroughToTheEd
         {"Ctrl+Z in view mode", [&] { Key(Qt::Key_Z, Qt::ControlModifier); }, original, 1},
         {"F3 off the link line",
             [&] {
-                Window->Support->SetSelection(0);
+                Window->Support().SetSelection(0);
                 Key(Qt::Key_F3);
             },
             original, 1},
@@ -175,8 +174,8 @@ TEST_F(TMainMenus, PopupKeysActOnTheStateAtTheKeyPressAndNeverFallThroughToTheEd
             [&] {
                 OpenPopup();
                 ToggleMode();
-                Window->Support->SetSelection(0);
-                QTest::keyClicks(Window->RichEdit, "ab");
+                Window->Support().SetSelection(0);
+                QTest::keyClicks(Child<TMemoEdit>("RichEdit"), "ab");
             },
             "ab" + original, 1},
         {"Ctrl+A and Ctrl+C copy",
@@ -188,26 +187,26 @@ TEST_F(TMainMenus, PopupKeysActOnTheStateAtTheKeyPressAndNeverFallThroughToTheEd
             "ab" + original, 1},
         {"Ctrl+V pastes",
             [&] {
-                Window->Support->SetSelection(0);
+                Window->Support().SetSelection(0);
                 QGuiApplication::clipboard()->setText(QStringLiteral("PASTED"));
                 Key(Qt::Key_V, Qt::ControlModifier);
             },
             "PASTEDab" + original, 1},
         {"Shift+Ins without a selection neither pastes nor indents",
             [&] {
-                Window->Support->SetSelection(0);
+                Window->Support().SetSelection(0);
                 Key(Qt::Key_Insert, Qt::ShiftModifier);
             },
             "PASTEDab" + original, 1},
         {"Shift+Ins indents instead of pasting",
             [&] {
-                Window->Support->SetSelection(0, 18); // the first line and its break
+                Window->Support().SetSelection(0, 18); // the first line and its break
                 Key(Qt::Key_Insert, Qt::ShiftModifier);
             },
             "  PASTEDab" + original, 1},
         {"Ctrl+T cuts",
             [&] {
-                Window->Support->SetSelection(0, 8);
+                Window->Support().SetSelection(0, 8);
                 Key(Qt::Key_T, Qt::ControlModifier);
             },
             "ab" + original, 1},
@@ -215,13 +214,13 @@ TEST_F(TMainMenus, PopupKeysActOnTheStateAtTheKeyPressAndNeverFallThroughToTheEd
         {"Ctrl+V does not paste",
             [&] {
                 ToggleMode();
-                Window->Support->SetSelection(0);
+                Window->Support().SetSelection(0);
                 Key(Qt::Key_V, Qt::ControlModifier);
             },
             "ab" + original, 1},
         {"Shift+Del does not cut",
             [&] {
-                Window->Support->SetSelection(0, 4);
+                Window->Support().SetSelection(0, 4);
                 Key(Qt::Key_Delete, Qt::ShiftModifier);
             },
             "ab" + original, 1},
@@ -241,19 +240,19 @@ TEST_F(TMainMenus, WindowKeysActAnywhereAndCtrlWRefreshesTheEditMenuFirst)
     OpenWithMemo("memo");
     // The design state of Undo is enabled; the refresh before the toggle sees view mode.
     ASSERT_TRUE(Item("MM_Undo")->isEnabled());
-    Window->TabControl1->setFocus();
-    QTest::keyClick(Window->TabControl1, Qt::Key_W, Qt::ControlModifier);
+    Child<QTabBar>("TabControl1")->setFocus();
+    QTest::keyClick(Child<QTabBar>("TabControl1"), Qt::Key_W, Qt::ControlModifier);
     EXPECT_TRUE(Window->Memos().WriteMode());
     EXPECT_FALSE(Item("MM_Undo")->isEnabled());
 
-    QTest::keyClicks(Window->RichEdit, "x");
-    Window->TabControl1->setFocus();
-    QTest::keyClick(Window->TabControl1, Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClicks(Child<TMemoEdit>("RichEdit"), "x");
+    Child<QTabBar>("TabControl1")->setFocus();
+    QTest::keyClick(Child<QTabBar>("TabControl1"), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(Window->Memos().WriteMode()) << "saving keeps write mode";
     EXPECT_NE(ReadBytes(PathOf("TabData_00.ini")).find("Memo=xmemo"), std::string::npos);
 
-    Window->RichEdit->setFocus();
-    QTest::keyClick(Window->RichEdit, Qt::Key_W, Qt::ControlModifier);
+    Child<TMemoEdit>("RichEdit")->setFocus();
+    QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_W, Qt::ControlModifier);
     EXPECT_FALSE(Window->Memos().WriteMode());
 }
 
@@ -263,9 +262,9 @@ TEST_F(TMainMenus, SettingsDialogsChangeTitleFontAndBrowser)
     const QString prefix = QStringLiteral("Rivuka　-　");
 
     InputAnswers = {QStringLiteral("abc"), std::nullopt};
-    Window->MM_SoftTitle->trigger();
+    Child<QAction>("MM_SoftTitle")->trigger();
     EXPECT_EQ(Window->windowTitle(), prefix + "abc");
-    Window->MM_SoftTitle->trigger(); // Cancel
+    Child<QAction>("MM_SoftTitle")->trigger(); // Cancel
     EXPECT_EQ(Window->windowTitle(), prefix + "abc");
     ASSERT_EQ(Inputs.size(), 2u);
     EXPECT_EQ(Inputs[1].Caption, QStringLiteral("タイトルバー文字の入力"));
@@ -274,32 +273,32 @@ TEST_F(TMainMenus, SettingsDialogsChangeTitleFontAndBrowser)
 
     std::optional<QFont> answer;
     const FontAnswerer previous = SetFontAnswerer([&](const QFont& start) {
-        EXPECT_EQ(start, Window->RichEdit->font());
+        EXPECT_EQ(start, Child<TMemoEdit>("RichEdit")->font());
         return answer;
     });
     QFont chosen(QStringLiteral("IPAPGothic"), 14);
     chosen.setBold(true);
     answer = chosen;
-    Window->MM_Font->trigger();
-    EXPECT_TRUE(Window->RichEdit->font().bold());
+    Child<QAction>("MM_Font")->trigger();
+    EXPECT_TRUE(Child<TMemoEdit>("RichEdit")->font().bold());
     answer.reset(); // Cancel
-    Window->MM_Font->trigger();
-    EXPECT_EQ(Window->RichEdit->font().pointSize(), 14);
+    Child<QAction>("MM_Font")->trigger();
+    EXPECT_EQ(Child<TMemoEdit>("RichEdit")->font().pointSize(), 14);
     SetFontAnswerer(previous);
 
     InputAnswers = {QStringLiteral("/opt/browser/bin/run")};
-    Window->MM_WebBrowser->trigger();
-    EXPECT_EQ(Window->Support->BrowserPath, "/opt/browser/bin/run");
+    Child<QAction>("MM_WebBrowser")->trigger();
+    EXPECT_EQ(Window->Support().BrowserPath, "/opt/browser/bin/run");
     EXPECT_EQ(Inputs.back().Caption, QStringLiteral("ブラウザ指定"));
 
     // Title, font name and size, and browser come back; the bold style does not.
     Close();
     Open();
     EXPECT_EQ(Window->windowTitle(), prefix + "abc");
-    EXPECT_EQ(Window->Support->GetFontName(), "IPAPGothic");
-    EXPECT_EQ(Window->Support->GetFontSize(), 14);
-    EXPECT_FALSE(Window->RichEdit->font().bold());
-    EXPECT_EQ(Window->Support->BrowserPath, "/opt/browser/bin/run");
+    EXPECT_EQ(Window->Support().GetFontName(), "IPAPGothic");
+    EXPECT_EQ(Window->Support().GetFontSize(), 14);
+    EXPECT_FALSE(Child<TMemoEdit>("RichEdit")->font().bold());
+    EXPECT_EQ(Window->Support().BrowserPath, "/opt/browser/bin/run");
 }
 
 TEST_F(TMainMenus, PrefixAndSuffixItemsOfBothMenusAskAndInsert)
@@ -321,8 +320,8 @@ TEST_F(TMainMenus, PrefixAndSuffixItemsOfBothMenusAskAndInsert)
     ToggleMode();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Item);
-        Window->Support->SetText("a\r\nb\r\nc");
-        Window->Support->SetSelection(0, 6); // "a", "b" and their breaks
+        Window->Support().SetText("a\r\nb\r\nc");
+        Window->Support().SetSelection(0, 6); // "a", "b" and their breaks
         InputAnswers = {c.Answer};
         Item(c.Item)->trigger();
         EXPECT_EQ(EditorText(), c.Text);
@@ -350,11 +349,11 @@ TEST_F(TMainMenus, CopyTwoCopiesTheLinesAfterTheFirst)
     Open();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        if (Window->WrapOn != c.Wrap)
-            ClickTool(Window->StaticText_Orikaesi);
+        if ((Child<TMemoEdit>("RichEdit")->lineWrapMode() != QPlainTextEdit::NoWrap) != c.Wrap)
+            ClickTool(Child<TToolText>("StaticText_Orikaesi"));
         QGuiApplication::clipboard()->setText(QStringLiteral("before"));
-        Window->Support->SetText(c.Text);
-        ClickTool(Window->StaticText_Copy2);
+        Window->Support().SetText(c.Text);
+        ClickTool(Child<TToolText>("StaticText_Copy2"));
         EXPECT_EQ(QGuiApplication::clipboard()->text(), c.Clipboard);
         EXPECT_EQ(EditorText(), c.Text);
     }
@@ -364,23 +363,23 @@ TEST_F(TMainMenus, AppendPasteAndClearActOnlyInWriteMode)
 {
     OpenWithMemo("abc");
     QGuiApplication::clipboard()->setText(QStringLiteral("x"));
-    ClickTool(Window->StaticText_Paste_Add);
-    ClickTool(Window->StaticText_Clear);
+    ClickTool(Child<TToolText>("StaticText_Paste_Add"));
+    ClickTool(Child<TToolText>("StaticText_Clear"));
     EXPECT_EQ(EditorText(), "abc\r\n") << "view mode";
 
     ToggleMode();
-    Window->Support->SetText("abc");
-    ClickTool(Window->StaticText_Paste_Add);
+    Window->Support().SetText("abc");
+    ClickTool(Child<TToolText>("StaticText_Paste_Add"));
     EXPECT_EQ(EditorText(), "abc\r\nx\r\n");
 
     // Clear leaves the slot alone until the next commit: the cache restore brings it back.
-    ClickTool(Window->StaticText_Clear);
+    ClickTool(Child<TToolText>("StaticText_Clear"));
     EXPECT_EQ(EditorText(), "");
-    Window->MM_Load_C->trigger();
+    Child<QAction>("MM_Load_C")->trigger();
     EXPECT_EQ(EditorText(), "abc\r\n");
     EXPECT_TRUE(Window->Memos().WriteMode());
 
-    ClickTool(Window->StaticText_Clear);
+    ClickTool(Child<TToolText>("StaticText_Clear"));
     ClickSlot(1);
     EXPECT_EQ(Page(0).Memos[0], "");
     EXPECT_EQ(Caption(0), "");
@@ -389,42 +388,42 @@ TEST_F(TMainMenus, AppendPasteAndClearActOnlyInWriteMode)
 TEST_F(TMainMenus, ViewerGetsAFreshCopyEachTime)
 {
     TF_View view;
-    F_View = &view;
+    Viewer = &view;
     OpenWithMemo("one,two");
-    Window->PM_ViewForm->trigger();
+    Child<QAction>("PM_ViewForm")->trigger();
     EXPECT_TRUE(view.isVisible());
     EXPECT_FALSE(view.isModal());
     EXPECT_EQ(view.windowTitle(), QStringLiteral("このウィンドウのメモは回覧用で編集しても保存されません。"));
-    EXPECT_EQ(view.Support->GetText(), "one\r\ntwo\r\n");
+    EXPECT_EQ(view.Support().GetText(), "one\r\ntwo\r\n");
 
-    view.Support->SetText("scribble");
+    view.Support().SetText("scribble");
     ToggleMode();
-    Window->Support->SetText("three");
-    Window->PM_ViewForm->trigger();
-    EXPECT_EQ(view.Support->GetText(), "three\r\n");
+    Window->Support().SetText("three");
+    Child<QAction>("PM_ViewForm")->trigger();
+    EXPECT_EQ(view.Support().GetText(), "three\r\n");
     EXPECT_EQ(EditorText(), "three");
     EXPECT_EQ(Page(0).Memos[0], "one\r\ntwo\r\n");
-    F_View = nullptr;
+    Window->SetViewer(nullptr);
 }
 
 TEST_F(TMainMenus, HelpItemsOpenTheGuideAndTheModalAboutBox)
 {
     TOpenedUrls urls;
     Open();
-    Window->MM_Help_Web->trigger();
+    Child<QAction>("MM_Help_Web")->trigger();
     EXPECT_EQ(urls.Opened, QStringList({QString::fromStdString(SupportPageUrl())}));
 
     TF_About about(Window.get());
-    F_About = &about;
+    Window->SetAboutBox(&about);
     QWidget* modal = nullptr;
     QTimer::singleShot(0, &about, [&] {
         modal = QApplication::activeModalWidget();
         about.Button1Click();
     });
-    Window->MM_About->trigger();
+    Child<QAction>("MM_About")->trigger();
     EXPECT_EQ(modal, &about);
     EXPECT_FALSE(about.isVisible());
-    F_About = nullptr;
+    Window->SetAboutBox(nullptr);
 }
 
 TEST_F(TMainMenus, ToolProgramsTakeTheFirstThatStarts)
@@ -460,8 +459,8 @@ TEST_F(TMainMenus, ToolProgramsTakeTheFirstThatStarts)
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(empty.path()));
     Open();
-    Window->MM_Calc->trigger();
-    Window->MM_Cmd->trigger();
+    Child<QAction>("MM_Calc")->trigger();
+    Child<QAction>("MM_Cmd")->trigger();
     qputenv("PATH", path);
     EXPECT_TRUE(Errors.empty());
 }
@@ -472,8 +471,8 @@ TEST_F(TMainMenus, ExitClosesTheWindowAndTheShutdownSaves)
     bool closed = false;
     QObject::connect(Window.get(), &TF_Main::Closed, [&] { closed = true; });
     ToggleMode();
-    QTest::keyClicks(Window->RichEdit, "kept");
-    Window->MM_Exit->trigger();
+    QTest::keyClicks(Child<TMemoEdit>("RichEdit"), "kept");
+    Child<QAction>("MM_Exit")->trigger();
     EXPECT_TRUE(closed);
     Close();
     EXPECT_NE(ReadBytes(PathOf("TabData_00.ini")).find("Memo=kept"), std::string::npos);

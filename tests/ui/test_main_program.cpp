@@ -94,23 +94,25 @@ TEST(RivukaStyle, DrawsTheOverflowChevronsAndLeavesTheRestAlone)
     EXPECT_FALSE(style.standardIcon(QStyle::SP_DialogOkButton).isNull());
 }
 
-TEST(DataFolder, EnvironmentThenFilledProgramFolderThenUserFolder)
+TEST(DataFolder, OptionThenEnvironmentThenFilledProgramFolderThenUserFolder)
 {
     QTemporaryDir exe;
     const QString user = QStringLiteral("/home/someone/.local/share/Rivuka");
     struct TCase
     {
         const char* Name;
+        const char* Option; // --data-dir; null: not given
         const char* Environment; // null: unset
         const char* FileInExeFolder;
         QString Expected;
     };
     const TCase cases[] = {
-        {"environment wins", "/data/memos/", "Rivuka.ini", QStringLiteral("/data/memos")},
-        {"settings file in the program folder", nullptr, "Rivuka.ini", exe.path()},
-        {"a page data file in the program folder", nullptr, "TabData_07.ini", exe.path()},
-        {"other files do not count", nullptr, "TabData_7.ini", user},
-        {"empty program folder", nullptr, nullptr, user},
+        {"option wins", "/opt/memos", "/data/memos/", "Rivuka.ini", QStringLiteral("/opt/memos")},
+        {"environment wins", nullptr, "/data/memos/", "Rivuka.ini", QStringLiteral("/data/memos")},
+        {"settings file in the program folder", nullptr, nullptr, "Rivuka.ini", exe.path()},
+        {"a page data file in the program folder", nullptr, nullptr, "TabData_07.ini", exe.path()},
+        {"other files do not count", nullptr, nullptr, "TabData_7.ini", user},
+        {"empty program folder", nullptr, nullptr, nullptr, user},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -124,7 +126,7 @@ TEST(DataFolder, EnvironmentThenFilledProgramFolderThenUserFolder)
             qputenv("RIVUKA_DATA_DIR", c.Environment);
         else
             qunsetenv("RIVUKA_DATA_DIR");
-        EXPECT_EQ(ChooseDataFolder(exe.path(), user), c.Expected);
+        EXPECT_EQ(ChooseDataFolder(exe.path(), user, c.Option ? QString::fromLatin1(c.Option) : QString()), c.Expected);
     }
     qunsetenv("RIVUKA_DATA_DIR");
 }

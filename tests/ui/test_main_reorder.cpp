@@ -10,12 +10,12 @@ namespace {
 class TMainReorder : public TMainWindowTest
 {
 protected:
-    void Down() { QTest::mouseClick(Window->SpeedButton_Down, Qt::LeftButton); }
-    void Up() { QTest::mouseClick(Window->SpeedButton_Up, Qt::LeftButton); }
+    void Down() { QTest::mouseClick(Child<QToolButton>("SpeedButton_Down"), Qt::LeftButton); }
+    void Up() { QTest::mouseClick(Child<QToolButton>("SpeedButton_Up"), Qt::LeftButton); }
     void HoldMode()
     {
-        QTest::mouseClick(Window->SpeedButton_Move, Qt::LeftButton);
-        ASSERT_FALSE(Window->SpeedButton_Move->isChecked());
+        QTest::mouseClick(Child<QToolButton>("SpeedButton_Move"), Qt::LeftButton);
+        ASSERT_FALSE(Child<QToolButton>("SpeedButton_Move")->isChecked());
     }
     QString Panel(int panel) const { return Window->StatusText(panel); }
 
@@ -72,7 +72,7 @@ TEST_F(TMainReorder, ArrowsInReorderModeSwapWithTheNeighbour)
         EXPECT_EQ(Page(0).Memos[16], "last\r\n");
         EXPECT_EQ(Page(0).Memos[0], "zero\r\n");
     }
-    ClickTool(Window->StaticText_Save);
+    ClickTool(Child<TToolText>("StaticText_Save"));
     EXPECT_NE(ReadBytes(PathOf("TabData_00.ini")).find("[Button5]\r\nMemo=five"), std::string::npos);
 }
 
@@ -92,12 +92,12 @@ TEST_F(TMainReorder, MoveToggleSwitchesCaptionsAndColoursOnly)
         {true, "上下移動", "↓", "↑", QColor(0, 0, 255)},
     };
     for (const TLook& look : looks) {
-        QTest::mouseClick(Window->SpeedButton_Move, Qt::LeftButton);
-        EXPECT_EQ(Window->SpeedButton_Move->isChecked(), look.Reorder);
-        EXPECT_EQ(Window->SpeedButton_Move->text(), QString::fromUtf8(look.Move));
-        EXPECT_EQ(Window->SpeedButton_Down->text(), QString::fromUtf8(look.Down));
-        EXPECT_EQ(Window->SpeedButton_Up->text(), QString::fromUtf8(look.Up));
-        for (QWidget* button : {Window->SpeedButton_Move, Window->SpeedButton_Down, Window->SpeedButton_Up})
+        QTest::mouseClick(Child<QToolButton>("SpeedButton_Move"), Qt::LeftButton);
+        EXPECT_EQ(Child<QToolButton>("SpeedButton_Move")->isChecked(), look.Reorder);
+        EXPECT_EQ(Child<QToolButton>("SpeedButton_Move")->text(), QString::fromUtf8(look.Move));
+        EXPECT_EQ(Child<QToolButton>("SpeedButton_Down")->text(), QString::fromUtf8(look.Down));
+        EXPECT_EQ(Child<QToolButton>("SpeedButton_Up")->text(), QString::fromUtf8(look.Up));
+        for (QWidget* button : {Child<QToolButton>("SpeedButton_Move"), Child<QToolButton>("SpeedButton_Down"), Child<QToolButton>("SpeedButton_Up")})
             EXPECT_EQ(TextColorOf(button), look.Color);
     }
 }
@@ -108,9 +108,9 @@ TEST_F(TMainReorder, HeldMemoMovesToAnotherPageWithItsTopLine)
     const std::string memo = LongMemo(&line50);
     Open();
     ClickSlot(2);
-    Window->Support->SetText(memo);
-    Window->Support->SetTopPos(line50);
-    ASSERT_EQ(Window->Support->GetTopPos(), line50);
+    Window->Support().SetText(memo);
+    Window->Support().SetTopPos(line50);
+    ASSERT_EQ(Window->Support().GetTopPos(), line50);
     HoldMode();
     Down();
     EXPECT_EQ(Page(0).Memos[2], "");
@@ -122,14 +122,14 @@ TEST_F(TMainReorder, HeldMemoMovesToAnotherPageWithItsTopLine)
 
     // Switching page and mode keeps what is held.
     ClickTab(3);
-    QTest::mouseClick(Window->SpeedButton_Move, Qt::LeftButton);
-    QTest::mouseClick(Window->SpeedButton_Move, Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>("SpeedButton_Move"), Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>("SpeedButton_Move"), Qt::LeftButton);
     EXPECT_EQ(Panel(0), caption);
     ClickSlot(7);
     Up();
     EXPECT_EQ(Page(3).Memos[7], memo);
     EXPECT_EQ(EditorText(), memo);
-    EXPECT_EQ(Window->Support->GetTopPos(), line50);
+    EXPECT_EQ(Window->Support().GetTopPos(), line50);
     EXPECT_EQ(Caption(7), caption.toStdString());
     EXPECT_EQ(Panel(0), QString());
 

@@ -2,7 +2,6 @@
 // back, an unreadable page data file, and the program ended by SIGTERM.
 #include "MainWindowFixture.h"
 #include "Program.h"
-#include "ProgramWindows.h"
 #include "TF_View.h"
 
 #include <QAction>
@@ -15,33 +14,43 @@ namespace {
 
 using TMainStart = TMainWindowTest;
 
+// The main window of the program run by RunRivuka, while it runs.
+TF_Main* RunningMainWindow()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* window = qobject_cast<TF_Main*>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
 TEST_F(TMainStart, FirstRunInAnEmptyFolderWritesOnlyTheSettingsFile)
 {
     Open();
     EXPECT_EQ(Window->pos(), QPoint(200, 200)); // the outer frame's corner
     EXPECT_EQ(Window->size(), QSize(660, 445));
     EXPECT_EQ(Window->windowTitle(), QStringLiteral("Rivuka　-　"));
-    EXPECT_EQ(Window->TabControl1->currentIndex(), 0);
+    EXPECT_EQ(Child<QTabBar>("TabControl1")->currentIndex(), 0);
     EXPECT_EQ(CheckedSlot(), 0);
     EXPECT_FALSE(Window->Memos().WriteMode());
-    EXPECT_TRUE(Window->RichEdit->isReadOnly());
-    EXPECT_TRUE(Window->CheckBox_Uetume->isChecked());
-    EXPECT_TRUE(Window->MM_ButtonTitle_Left->isChecked());
-    EXPECT_EQ(Window->Support->GetFontName(), Sj("ＭＳ ゴシック"));
-    EXPECT_EQ(Window->Support->GetFontSize(), 9);
+    EXPECT_TRUE(Child<TMemoEdit>("RichEdit")->isReadOnly());
+    EXPECT_TRUE(Child<QCheckBox>("CheckBox_Uetume")->isChecked());
+    EXPECT_TRUE(Child<QAction>("MM_ButtonTitle_Left")->isChecked());
+    EXPECT_EQ(Window->Support().GetFontName(), Sj("ＭＳ ゴシック"));
+    EXPECT_EQ(Window->Support().GetFontSize(), 9);
     // The stored name stays; the IPA font draws it.
-    EXPECT_EQ(QFontInfo(Window->RichEdit->font()).family(), QStringLiteral("IPAGothic"));
-    EXPECT_EQ(QFontInfo(Window->StaticText_Tab->font()).family(), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(QFontInfo(Child<TMemoEdit>("RichEdit")->font()).family(), QStringLiteral("IPAGothic"));
+    EXPECT_EQ(QFontInfo(Child<TToolText>("StaticText_Tab")->font()).family(), QStringLiteral("IPAPGothic"));
     EXPECT_EQ(Window->StatusText(1), QStringLiteral("1 桁 , 1 行"));
     EXPECT_EQ(Window->StatusText(2), QStringLiteral("0.0 k"));
 
     // A second show (after the window was hidden) changes nothing.
     Window->hide();
-    Window->Support->SetText("still here");
+    Window->Support().SetText("still here");
     Window->show();
     EXPECT_EQ(EditorText(), "still here");
 
-    Window->Support->SetText("");
+    Window->Support().SetText("");
     Close();
     EXPECT_EQ(FolderEntries(), QStringList({"Rivuka.ini"}));
     EXPECT_EQ(ReadBytes(PathOf("Rivuka.ini")), FixtureBytes("first_run_Rivuka.ini"));
@@ -58,22 +67,22 @@ TEST_F(TMainStart, SettingsAreAppliedAndWrittenBackInPlace)
         "[Extra]\r\nkey=value\r\n");
     WriteBytes(PathOf("TabData_00.ini"), "[Button0]\r\nMemo=ab\r\n");
     TF_View view;
-    F_View = &view;
+    Viewer = &view;
     Open();
-    F_View = nullptr;
+    Window->SetViewer(nullptr);
 
     EXPECT_EQ(Window->pos(), QPoint(32, 32));
     EXPECT_EQ(Window->size(), QSize(700, 445)); // the minimum height raises 300
     EXPECT_EQ(Window->windowTitle(), QStringLiteral("Rivuka　-　 abc"));
     EXPECT_EQ(Window->Memos().Pages().GetTabIndex(), 0); // 12 is no page
-    EXPECT_EQ(Window->TabControl1->currentIndex(), 0);
-    EXPECT_FALSE(Window->CheckBox_Uetume->isChecked());
-    EXPECT_FALSE(Window->MM_ButtonTitle_Left->isChecked());
+    EXPECT_EQ(Child<QTabBar>("TabControl1")->currentIndex(), 0);
+    EXPECT_FALSE(Child<QCheckBox>("CheckBox_Uetume")->isChecked());
+    EXPECT_FALSE(Child<QAction>("MM_ButtonTitle_Left")->isChecked());
     EXPECT_EQ(Caption(0), "ab"); // centred captions carry no padding
-    EXPECT_EQ(Window->Support->GetFontSize(), 12);
-    EXPECT_EQ(Window->Support->GetFontName(), "DejaVu Sans Mono");
-    EXPECT_EQ(Window->Support->BrowserPath, "/usr/bin/firefox");
-    EXPECT_EQ(view.Support->BrowserPath, "/usr/bin/firefox");
+    EXPECT_EQ(Window->Support().GetFontSize(), 12);
+    EXPECT_EQ(Window->Support().GetFontName(), "DejaVu Sans Mono");
+    EXPECT_EQ(Window->Support().BrowserPath, "/usr/bin/firefox");
+    EXPECT_EQ(view.Support().BrowserPath, "/usr/bin/firefox");
 
     Close();
     EXPECT_EQ(ReadBytes(PathOf("Rivuka.ini")),
@@ -98,15 +107,17 @@ TEST_F(TMainStart, UnreadablePageFileEndsTheProgramWithoutWritingAnything)
     EXPECT_TRUE(Errors[0].contains(QStringLiteral("TabData_03.ini"))) << Errors[0].toStdString();
     EXPECT_TRUE(Errors[0].contains(QStringLiteral("開けません")));
     EXPECT_EQ(FolderEntries(), QStringList({"TabData_03.ini"}));
-    EXPECT_EQ(F_Main, nullptr);
+    EXPECT_EQ(RunningMainWindow(), nullptr);
 }
 
 TEST_F(TMainStart, SigtermRunsTheNormalShutdown)
 {
     qputenv("RIVUKA_DATA_DIR", QFile::encodeName(Folder.path()));
     QTimer::singleShot(0, [] {
-        F_Main->Memos().ToggleWriteMode();
-        F_Main->Support->SetText("typed before the signal");
+        TF_Main* running = RunningMainWindow();
+        ASSERT_NE(running, nullptr);
+        running->Memos().ToggleWriteMode();
+        running->Support().SetText("typed before the signal");
         std::raise(SIGTERM);
     });
     const int code = RunRivuka(*qApp);
@@ -116,7 +127,7 @@ TEST_F(TMainStart, SigtermRunsTheNormalShutdown)
     EXPECT_EQ(FolderEntries(), QStringList({"Rivuka.ini", "TabData_00.ini"})); // the lock is gone
     EXPECT_NE(
         ReadBytes(PathOf("TabData_00.ini")).find("Memo=\"typed before the signal\"\r\n"), std::string::npos);
-    EXPECT_EQ(F_Main, nullptr);
+    EXPECT_EQ(RunningMainWindow(), nullptr);
 }
 
 } // namespace

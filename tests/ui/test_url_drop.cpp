@@ -93,16 +93,16 @@ protected:
     {
         Open();
         ToggleMode();
-        Window->Support->SetText("abc");
-        QTest::mouseClick(Window->SpeedButton_GetUrl, Qt::LeftButton);
-        ASSERT_TRUE(Window->SpeedButton_GetUrl->isChecked());
+        Window->Support().SetText("abc");
+        QTest::mouseClick(Child<QToolButton>("SpeedButton_GetUrl"), Qt::LeftButton);
+        ASSERT_TRUE(Child<QToolButton>("SpeedButton_GetUrl")->isChecked());
     }
 
     // Enter, move and drop on the area's editor as the desktop delivers a drag.
     bool Drop(const TOffer& offer)
     {
         const TDesktopDrag mime(offer);
-        QWidget* target = Window->RichEdit_Url_Drag->viewport();
+        QWidget* target = Child<TMemoEdit>("RichEdit_Url_Drag")->viewport();
         const QPoint at = target->rect().center();
         const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
         QDragEnterEvent enter(at, actions, &mime, Qt::LeftButton, Qt::NoModifier);
@@ -114,9 +114,9 @@ protected:
         return enter.isAccepted() && drop.isAccepted();
     }
 
-    std::string AreaText() const { return Window->RichEdit_Url_Drag->TextBytes(); }
-    bool AreaClosed() const { return Window->Panel_Url_Drag->height() == 0; }
-    bool AreaFillsColumn() const { return Window->Panel_Url_Drag->geometry() == Window->Pa_Buttons->rect(); }
+    std::string AreaText() const { return Child<TMemoEdit>("RichEdit_Url_Drag")->TextBytes(); }
+    bool AreaClosed() const { return Child<QFrame>("Panel_Url_Drag")->height() == 0; }
+    bool AreaFillsColumn() const { return Child<QFrame>("Panel_Url_Drag")->geometry() == Child<QWidget>("Pa_Buttons")->rect(); }
 
     TLocalHttpServer Web;
     std::atomic<int> Requests {0};
@@ -149,13 +149,13 @@ TEST_F(TUrlDrop, ALinkAddsAnEmptyLineItsTitleAndItsAddress)
     OpenArea();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        Window->Support->SetText("abc");
+        Window->Support().SetText("abc");
         EXPECT_TRUE(Drop(c.Offer));
         const std::string expected = "abc\r\n\r\n" + c.Title + "\r\n" + c.Link.toStdString() + "\r\n";
         EXPECT_EQ(EditorText(), expected);
-        EXPECT_EQ(Window->Support->SelStart(), static_cast<int>(expected.size()));
+        EXPECT_EQ(Window->Support().SelStart(), static_cast<int>(expected.size()));
         EXPECT_EQ(AreaText(), "");
-        EXPECT_TRUE(Window->SpeedButton_GetUrl->isChecked()); // ready for the next link
+        EXPECT_TRUE(Child<QToolButton>("SpeedButton_GetUrl")->isChecked()); // ready for the next link
     }
     EXPECT_TRUE(Errors.empty());
 }
@@ -195,9 +195,9 @@ TEST_F(TUrlDrop, TextWithoutALowerCaseHttpIsThrownAway)
 TEST_F(TUrlDrop, ATypedLetterIsGoneAtOnce)
 {
     OpenArea();
-    QTest::keyClicks(Window->RichEdit_Url_Drag, "h");
+    QTest::keyClicks(Child<TMemoEdit>("RichEdit_Url_Drag"), "h");
     EXPECT_EQ(AreaText(), "");
-    QTest::keyClicks(Window->RichEdit_Url_Drag, "t");
+    QTest::keyClicks(Child<TMemoEdit>("RichEdit_Url_Drag"), "t");
     EXPECT_EQ(AreaText(), "");
     EXPECT_EQ(EditorText(), "abc");
     EXPECT_EQ(Requests, 0);
@@ -206,7 +206,7 @@ TEST_F(TUrlDrop, ATypedLetterIsGoneAtOnce)
 TEST_F(TUrlDrop, TheAreaOpensOnlyInWriteModeAndClosesWithIt)
 {
     Open();
-    QToolButton* toggle = Window->SpeedButton_GetUrl;
+    QToolButton* toggle = Child<QToolButton>("SpeedButton_GetUrl");
     EXPECT_FALSE(toggle->isEnabled());
     EXPECT_TRUE(AreaClosed());
 
@@ -227,7 +227,7 @@ TEST_F(TUrlDrop, TheAreaOpensOnlyInWriteModeAndClosesWithIt)
     EXPECT_FALSE(toggle->isChecked());
     EXPECT_FALSE(toggle->isEnabled());
     EXPECT_TRUE(AreaClosed());
-    EXPECT_TRUE(Window->SpeedButton1->isVisibleTo(Window.get()));
+    EXPECT_TRUE(Child<QToolButton>("SpeedButton1")->isVisibleTo(Window.get()));
 
     ToggleMode();
     EXPECT_TRUE(toggle->isEnabled());

@@ -2,7 +2,6 @@
 // window's pop-up item, the status panels, the menu rules of an editor that is
 // always writable, its own keys, and that nothing typed in it reaches a memo.
 #include "MainWindowFixture.h"
-#include "ProgramWindows.h"
 #include "TF_View.h"
 
 #include <QAction>
@@ -28,13 +27,12 @@ protected:
     {
         TMainWindowTest::SetUp();
         View = std::make_unique<TF_View>();
-        F_View = View.get();
+        Viewer = View.get();
     }
 
     void TearDown() override
     {
         TMainWindowTest::TearDown();
-        F_View = nullptr;
         View.reset();
     }
 
@@ -46,28 +44,28 @@ protected:
 
     void Fill()
     {
-        Window->PM_ViewForm->trigger();
+        Child<QAction>("PM_ViewForm")->trigger();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(View.get()));
         View->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(View.get()));
-        View->RichEdit1->setFocus();
+        ChildOf<TMemoEdit>(*View, QStringLiteral("RichEdit1"))->setFocus();
     }
 
-    std::string ViewText() const { return View->Support->GetText(); }
+    std::string ViewText() const { return View->Support().GetText(); }
     std::string Status(int panel) const { return QStringToSjis(View->StatusText(panel)); }
 
     // A right click in the viewer's editor, then the menu closed again.
     void OpenPopup()
     {
-        QWidget* viewport = View->RichEdit1->viewport();
+        QWidget* viewport = ChildOf<TMemoEdit>(*View, QStringLiteral("RichEdit1"))->viewport();
         const QPoint at(5, 5);
         QContextMenuEvent event(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
         QApplication::sendEvent(viewport, &event);
-        EXPECT_TRUE(View->PopupMenu1->isVisible());
-        View->PopupMenu1->hide();
+        EXPECT_TRUE(ChildOf<QMenu>(*View, QStringLiteral("PopupMenu1"))->isVisible());
+        ChildOf<QMenu>(*View, QStringLiteral("PopupMenu1"))->hide();
         View->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(View.get()));
-        View->RichEdit1->setFocus();
+        ChildOf<TMemoEdit>(*View, QStringLiteral("RichEdit1"))->setFocus();
     }
 
     std::set<std::string> Enabled() const
@@ -84,7 +82,7 @@ protected:
 
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        QTest::keyClick(View->RichEdit1, key, modifiers);
+        QTest::keyClick(ChildOf<TMemoEdit>(*View, QStringLiteral("RichEdit1")), key, modifiers);
     }
 
     std::unique_ptr<TF_View> View;
@@ -101,7 +99,7 @@ TEST_F(TViewWindow, EachFillReplacesTheCopyWhileTheStatusWaitsForTheUser)
     EXPECT_EQ(Status(0), Sj("1 桁 , 1 行")); // the first show
     EXPECT_EQ(Status(1), "0.0 k");
 
-    QTest::keyClicks(View->RichEdit1, "scribble");
+    QTest::keyClicks(ChildOf<TMemoEdit>(*View, QStringLiteral("RichEdit1")), "scribble");
     EXPECT_EQ(Status(0), Sj("9 桁 , 1 行"));
     EXPECT_EQ(Status(1), "0.0 k");
 
@@ -111,19 +109,19 @@ TEST_F(TViewWindow, EachFillReplacesTheCopyWhileTheStatusWaitsForTheUser)
     EXPECT_EQ(ViewText(), "scribbleone\r\ntwo\r\n");
 
     ToggleMode();
-    Window->Support->SetText("three");
+    Window->Support().SetText("three");
     Fill();
     EXPECT_EQ(ViewText(), "three\r\n");
     EXPECT_EQ(View->windowTitle(), ViewCaption);
     Fill(); // already visible: no new show, the panels keep their texts
     EXPECT_EQ(Status(0), Sj("1 桁 , 1 行"));
 
-    QTest::keyClicks(View->RichEdit1, "xy");
+    QTest::keyClicks(ChildOf<TMemoEdit>(*View, QStringLiteral("RichEdit1")), "xy");
     EXPECT_EQ(Status(0), Sj("3 桁 , 1 行"));
-    QTest::mouseClick(View->SpeedButton1, Qt::LeftButton);
+    QTest::mouseClick(ChildOf<QToolButton>(*View, QStringLiteral("SpeedButton1")), Qt::LeftButton);
     EXPECT_EQ(ViewText(), "");
     EXPECT_EQ(Status(0), Sj("3 桁 , 1 行"));
-    QTest::mouseClick(View->RichEdit1->viewport(), Qt::LeftButton);
+    QTest::mouseClick(ChildOf<TMemoEdit>(*View, QStringLiteral("RichEdit1"))->viewport(), Qt::LeftButton);
     EXPECT_EQ(Status(0), Sj("1 桁 , 1 行"));
 }
 
@@ -133,10 +131,10 @@ TEST_F(TViewWindow, EditsInTheViewerNeverReachTheMemoOrItsFile)
     const std::string fileBefore = ReadBytes(PathOf("TabData_00.ini"));
     ToggleMode();
     Fill();
-    QTest::keyClicks(View->RichEdit1, "changed ");
-    View->Support->AppendLine("more");
+    QTest::keyClicks(ChildOf<TMemoEdit>(*View, QStringLiteral("RichEdit1")), "changed ");
+    View->Support().AppendLine("more");
     ToggleMode(); // commits the main editor
-    Window->MM_Save->trigger();
+    Child<QAction>("MM_Save")->trigger();
     EXPECT_EQ(Page(0).Memos[0], "one\r\ntwo\r\n");
     EXPECT_EQ(EditorText(), "one\r\ntwo\r\n");
     EXPECT_EQ(ReadBytes(PathOf("TabData_00.ini")), fileBefore);
@@ -154,12 +152,12 @@ TEST_F(TViewWindow, TheCopyGoesThroughTheMainEditorsLineAccess)
     // With wrap on, every displayed row arrives as a line of its own.
     const std::string row(300, 'x');
     ToggleMode();
-    Window->Support->SetText(row);
-    ClickTool(Window->StaticText_Orikaesi);
-    const int rows = Window->Support->LineCount();
+    Window->Support().SetText(row);
+    ClickTool(Child<TToolText>("StaticText_Orikaesi"));
+    const int rows = Window->Support().LineCount();
     ASSERT_GT(rows, 1);
     Fill();
-    EXPECT_EQ(View->Support->LineCount(), rows);
+    EXPECT_EQ(View->Support().LineCount(), rows);
     std::string joined = ViewText();
     std::erase(joined, '\r');
     std::erase(joined, '\n');
@@ -194,8 +192,8 @@ TEST_F(TViewWindow, MenuRulesSeeAnEditorThatIsAlwaysWritable)
     Fill();
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        View->Support->SetText(c.Text);
-        View->Support->SetSelection(c.SelectFrom, c.SelectLength);
+        View->Support().SetText(c.Text);
+        View->Support().SetSelection(c.SelectFrom, c.SelectLength);
         if (c.Clipboard)
             QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
         else
@@ -211,10 +209,10 @@ TEST_F(TViewWindow, ItsOwnKeysActOnTheStateAtTheKeyPress)
 {
     OpenWithMemo("x");
     Fill();
-    View->Support->SetText("abc");
+    View->Support().SetText("abc");
 
     // Cut is Ctrl+T and undo is Ctrl+Y here.
-    View->Support->SetSelection(0, 1);
+    View->Support().SetSelection(0, 1);
     Key(Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(ViewText(), "bc");
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("a"));
@@ -226,7 +224,7 @@ TEST_F(TViewWindow, ItsOwnKeysActOnTheStateAtTheKeyPress)
     OpenPopup();
     EXPECT_FALSE(View->findChild<QAction*>(QStringLiteral("PM_Paste"))->isEnabled());
     QGuiApplication::clipboard()->setText(QStringLiteral("P"));
-    View->Support->SetSelection(0, 0);
+    View->Support().SetSelection(0, 0);
     Key(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(ViewText(), "Pabc");
     // With nothing selected Ctrl+C is inert: the clipboard keeps its text.
@@ -234,7 +232,7 @@ TEST_F(TViewWindow, ItsOwnKeysActOnTheStateAtTheKeyPress)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("P"));
 
     // Shift+Ins indents the selected lines instead of pasting.
-    View->Support->SelectAll();
+    View->Support().SelectAll();
     Key(Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(ViewText(), "  Pabc\r\n");
 }
@@ -261,8 +259,8 @@ TEST_F(TViewWindow, PrefixAndSuffixBoxesAskInTheViewer)
     OpenWithMemo("x");
     Fill();
     for (const TCase& c : cases) {
-        View->Support->SetText("a\r\nb\r\n");
-        View->Support->SelectAll();
+        View->Support().SetText("a\r\nb\r\n");
+        View->Support().SelectAll();
         Inputs.clear();
         InputAnswers = {c.Answer};
         View->findChild<QAction*>(QString::fromLatin1(c.Item))->trigger();
@@ -278,18 +276,18 @@ TEST_F(TViewWindow, BrowserPathIsTakenOnceAndFontsStaySeparate)
 {
     WriteBytes(PathOf("Rivuka.ini"), "[Option]\r\nWebBrowser=/usr/bin/firefox\r\n");
     Open();
-    EXPECT_EQ(View->Support->BrowserPath, "/usr/bin/firefox");
+    EXPECT_EQ(View->Support().BrowserPath, "/usr/bin/firefox");
     InputAnswers = {QStringLiteral("/usr/bin/chromium")};
-    Window->MM_WebBrowser->trigger();
-    EXPECT_EQ(Window->Support->BrowserPath, "/usr/bin/chromium");
-    EXPECT_EQ(View->Support->BrowserPath, "/usr/bin/firefox");
+    Child<QAction>("MM_WebBrowser")->trigger();
+    EXPECT_EQ(Window->Support().BrowserPath, "/usr/bin/chromium");
+    EXPECT_EQ(View->Support().BrowserPath, "/usr/bin/firefox");
 
-    const std::string viewFont = View->Support->GetFontName();
-    Window->Support->SetFontName("DejaVu Sans Mono");
-    Window->Support->SetFontSize(14);
+    const std::string viewFont = View->Support().GetFontName();
+    Window->Support().SetFontName("DejaVu Sans Mono");
+    Window->Support().SetFontSize(14);
     Fill();
-    EXPECT_EQ(View->Support->GetFontName(), viewFont);
-    EXPECT_EQ(View->Support->GetFontSize(), 9);
+    EXPECT_EQ(View->Support().GetFontName(), viewFont);
+    EXPECT_EQ(View->Support().GetFontSize(), 9);
 }
 
 } // namespace

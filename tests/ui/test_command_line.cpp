@@ -1,0 +1,106 @@
+// The command line: what each option gives, and the real program answering
+// --help, --version and a wrong option without a display.
+#include "CommandLine.h"
+
+#include <QDir>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+namespace {
+
+using TOutcome = TCommandLine::TOutcome;
+
+TEST(CommandLine, OptionsAndTheirOutcome)
+{
+    struct TCase
+    {
+        const char* Name;
+        QStringList Arguments; // after the program name
+        TOutcome Outcome;
+        int ExitCode;
+        const char* OutputStart;
+        QString DataDir;
+    };
+    const QString here = QDir::currentPath();
+    const TCase cases[] = {
+        {"nothing", {}, TOutcome::Run, 0, "", {}},
+        {"help", {"--help"}, TOutcome::Exit, 0, "Usage: rivuka [options]\n", {}},
+        {"short help", {"-h"}, TOutcome::Exit, 0, "Usage: rivuka [options]\n", {}},
+        {"version", {"--version"}, TOutcome::Exit, 0, "rivuka ", {}},
+        {"help before other options", {"--data-dir", "/x", "--help"}, TOutcome::Exit, 0, "Usage:", {}},
+        {"data folder", {"--data-dir", "/data/memos/"}, TOutcome::Run, 0, "", "/data/memos"},
+        {"data folder with =", {"--data-dir=/data/memos"}, TOutcome::Run, 0, "", "/data/memos"},
+        {"relative data folder", {"--data-dir", "memos"}, TOutcome::Run, 0, "", here + "/memos"},
+        {"Qt's own options pass", {"-platform", "offscreen", "-style", "fusion", "-reverse"}, TOutcome::Run,
+            0, "", {}},
+        {"unknown option", {"--frobnicate"}, TOutcome::Exit, 2, "rivuka: Unknown option 'frobnicate'.\nUsage:",
+            {}},
+        {"missing folder", {"--data-dir"}, TOutcome::Exit, 2, "rivuka: Missing value after '--data-dir'.\n", {}},
+        {"empty folder", {"--data-dir", ""}, TOutcome::Exit, 2, "rivuka: --data-dir needs a folder.\n", {}},
+        {"stray argument", {"memo.txt"}, TOutcome::Exit, 2, "rivuka: Unexpected argument 'memo.txt'.\n", {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TCommandLine line = ParseCommandLine(QStringList{"/usr/bin/rivuka"} + c.Arguments);
+        EXPECT_EQ(line.Outcome, c.Outcome);
+        EXPECT_EQ(line.ExitCode, c.ExitCode);
+        const QString start = QString::fromUtf8(c.OutputStart);
+        EXPECT_EQ(line.Output.left(start.size()), start) << line.Output.toStdString();
+        EXPECT_EQ(line.DataDir, c.DataDir);
+    }
+}
+
+TEST(CommandLine, HelpNamesEveryOptionOfRivukaAndNoneOfQt)
+{
+    const QString help = ParseCommandLine({"rivuka", "--help"}).Output;
+    for (const char* option : {"--help", "--version", "--data-dir <DIR>"})
+        EXPECT_TRUE(help.contains(QString::fromLatin1(option))) << option;
+    EXPECT_FALSE(help.contains(QStringLiteral("platform")));
+}
+
+struct TRun
+{
+    int ExitCode;
+    QString Stdout;
+    QString Stderr;
+};
+
+// The installed program's way: no display at all, and the X11 platform asked for,
+// so anything that opened a window would fail.
+TRun RunWithoutDisplay(const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(RIVUKA_EXE), arguments);
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+        QString::fromLocal8Bit(process.readAllStandardOutput()),
+        QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+TEST(CommandLine, ProgramAnswersWithoutADisplay)
+{
+    const TRun help = RunWithoutDisplay({"--help"});
+    EXPECT_EQ(help.ExitCode, 0);
+    EXPECT_TRUE(help.Stdout.startsWith(QStringLiteral("Usage: rivuka [options]\n"))) << help.Stdout.toStdString();
+    EXPECT_EQ(help.Stderr, QString());
+
+    const TRun version = RunWithoutDisplay({"--version"});
+    EXPECT_EQ(version.ExitCode, 0);
+    EXPECT_EQ(version.Stdout, QStringLiteral("rivuka " RIVUKA_VERSION_TEXT "\n"));
+
+    const TRun wrong = RunWithoutDisplay({"--frobnicate", "--data-dir", "/nonexistent/never-made"});
+    EXPECT_EQ(wrong.ExitCode, 2);
+    EXPECT_EQ(wrong.Stdout, QString());
+    const QStringList lines = wrong.Stderr.split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines[0], QStringLiteral("rivuka: Unknown option 'frobnicate'."));
+    EXPECT_EQ(lines[1], QStringLiteral("Usage: rivuka [options]"));
+    EXPECT_FALSE(QDir(QStringLiteral("/nonexistent/never-made")).exists());
+}
+
+} // namespace

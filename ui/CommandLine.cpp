@@ -1,0 +1,117 @@
+#include "CommandLine.h"
+
+#include "BuildInfo.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <cstdio>
+
+namespace {
+
+// Options that QGuiApplication, QApplication or the platform plugins take out of
+// argv themselves. They are known here only so that they are not refused; their
+// values are left alone.
+void AddQtOptions(QCommandLineParser& parser)
+{
+    static const char* const withValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+        "qmljsdebugger", "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry",
+        "title", "icon", "name", "visual", "style", "stylesheet"};
+    static const char* const flags[] = {"reverse", "widgetcount", "sync", "nograb", "dograb", "testability"};
+    for (const char* name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+// The help text with the program's own name in its usage line (the parser would
+// put the name of whatever executable runs it there).
+QString HelpText(const QCommandLineParser& parser)
+{
+    const QString text = parser.helpText();
+    const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
+    return QStringLiteral("Usage: rivuka [options]") + text.mid(lineEnd);
+}
+
+TCommandLine Exit(int code, const QString& output)
+{
+    TCommandLine line;
+    line.Outcome = TCommandLine::TOutcome::Exit;
+    line.ExitCode = code;
+    line.Output = output;
+    return line;
+}
+
+} // namespace
+
+TCommandLine ParseCommandLine(const QStringList& arguments)
+{
+    QCommandLineParser parser;
+    // One dash or two alike, as Qt's own options are written with one (-platform).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(QStringLiteral(
+        "Rivuka, a memo pad of 170 short memos in 10 tabbed pages. Without options it opens\n"
+        "the main window on the data folder."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+        QStringLiteral("Shows this help and ends."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+        QStringLiteral("Shows the version and ends."));
+    const QCommandLineOption dataDir(QStringLiteral("data-dir"),
+        QStringLiteral("Keeps the memos in DIR (wins over RIVUKA_DATA_DIR)."), QStringLiteral("DIR"));
+    const QCommandLineOption find(QStringLiteral("find"),
+        QStringLiteral("Prints every hit of TEXT in the memos (page, slot, line, text) and ends;\n"
+                       "needs no display. Exit code 0: found, 1: not found, 2: error."),
+        QStringLiteral("TEXT"));
+    parser.addOption(help);
+    parser.addOption(version);
+    parser.addOption(dataDir);
+    parser.addOption(find);
+    AddQtOptions(parser);
+
+    const auto refuse = [&parser](const QString& error) {
+        return Exit(2, QStringLiteral("rivuka: %1\n%2").arg(error, HelpText(parser)));
+    };
+    if (!parser.parse(arguments))
+        return refuse(parser.errorText());
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(help))
+        return Exit(0, HelpText(parser));
+    if (parser.isSet(version))
+        return Exit(0, QStringLiteral("rivuka %1\n").arg(QStringLiteral(RIVUKA_VERSION)));
+
+    TCommandLine line;
+    if (parser.isSet(dataDir)) {
+        const QString folder = parser.value(dataDir);
+        if (folder.isEmpty())
+            return refuse(QStringLiteral("--data-dir needs a folder."));
+        line.DataDir = QDir::cleanPath(QDir::current().absoluteFilePath(folder));
+    }
+    if (parser.isSet(find)) {
+        line.Find = true;
+        line.FindText = parser.value(find);
+        if (line.FindText.isEmpty())
+            return refuse(QStringLiteral("--find needs a text to find."));
+    }
+    return line;
+}
+
+QStringList CommandLineArguments(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void PrintCommandLineOutput(const TCommandLine& line)
+{
+    std::FILE* stream = line.ExitCode == 0 ? stdout : stderr;
+    std::fputs(line.Output.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
