@@ -33,8 +33,8 @@ test_packages=(
   openbox x11-utils
   # the Wayland test (a headless compositor), the package metadata checks
   weston appstream lintian dpkg-dev
-  # the X clipboard test; nkf and gettext for the code recognition benchmark
-  xclip nkf gettext
+  # the X clipboard test; the code recognition benchmark against nkf
+  xclip nkf gettext python3
 )
 
 case "${1:-}" in

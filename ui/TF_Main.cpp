@@ -5,6 +5,7 @@
 #include "FileNameEx.h"
 #include "MainSettings.h"
 #include "MemoEdit.h"
+#include "PageRepairs.h"
 #include "RivukaError.h"
 #include "SjisBridge.h"
 #include "SupportEditor.h"
@@ -61,6 +62,7 @@ void TF_Main::FormCreate(QObject*)
 {
     EditorPort = std::make_unique<TSupportEditor>(*EditSupport);
     Presenter = std::make_unique<TMemoPresenter>(DataFolderPath, *EditorPort, static_cast<TMemoView&>(*this));
+    Presenter->SetHeldMemoFile(SettingsPath());
     FrameBevelCount = 0;
     CreateFrameBevels();
     for (int i = 0; i < 17; ++i)
@@ -88,32 +90,22 @@ void TF_Main::FormShow(QObject*)
     Presenter->ShowFirst();
     FirstShow = false;
     Presenter->ShowCaretStatus();
+    ShowReadOnlyState();
+    if (const QString notice = NulRepairNotice(Presenter->Pages()); !notice.isEmpty())
+        ShowErrorMessage(this, notice);
 }
 
 void TF_Main::FormDestroy(QObject*)
 {
-    // A window that was never shown never showed a memo: committing its empty
-    // editor would wipe the selected memo, and its settings were never read.
-    if (FirstShow || !Presenter)
-        return;
-    // The first step that fails ends the shutdown after its message.
-    RunGuarded(this, [this] { CommitAndWriteFiles(); });
+    EndRun();
 }
 
 void TF_Main::CommitAndWriteFiles()
 {
+    if (ReadOnlyData)
+        return;
     Presenter->CommitCurrentMemo();
-    try {
-        Presenter->Pages().SaveAll();
-    } catch (const RivukaError&) {
-        // The held memo may come from a page written before the failure, which no
-        // longer has it: it is kept all the same. Only the first failure is reported.
-        try {
-            SaveHeldMemo();
-        } catch (const RivukaError&) {
-        }
-        throw;
-    }
+    Presenter->SavePages();
     SaveSettings();
     SaveHeldMemo();
 }
@@ -173,7 +165,12 @@ void TF_Main::SaveForSessionEnd()
 {
     if (FirstShow || !Presenter)
         return;
-    RunGuarded(this, [this] { CommitAndWriteFiles(); });
+    // The session may end without anybody to read a question.
+    try {
+        CommitAndWriteFiles();
+    } catch (const std::exception& error) {
+        KeepUnsavedMemos(error.what());
+    }
 }
 
 void TF_Main::BringToFront()
@@ -223,6 +220,10 @@ void TF_Main::showEvent(QShowEvent* event)
 
 void TF_Main::closeEvent(QCloseEvent* event)
 {
+    if (!SaveBeforeClose()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
         emit Closed();
