@@ -29,10 +29,12 @@ test_packages=(
   clang libclang-rt-14-dev
   # screenshots, desktop checks, the crash recovery test under Xvfb
   xvfb xdotool xauth desktop-file-utils
+  # a real window manager for the window-place test
+  openbox x11-utils
   # the Wayland test (a headless compositor), the package metadata checks
   weston appstream lintian dpkg-dev
-  # the X clipboard test; nkf and gettext for the code recognition benchmark
-  xclip nkf gettext
+  # the X clipboard test; the code recognition benchmark against nkf
+  xclip nkf gettext python3
   # the synced-folder test: two Syncthing instances on 127.0.0.1
   syncthing
 )
