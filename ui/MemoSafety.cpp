@@ -189,16 +189,15 @@ void TMemoSafety::CheckFolder()
     Status(3, QStringLiteral(" 他の場所で変更されたページを読み込みました"));
 }
 
-void TMemoSafety::RestoreJournal()
+QString TMemoSafety::RestoreJournal()
 {
     Started = true;
     const RecoveryJournal::TRestored restored = RecoveryJournal::RestoreInto(Memos.Pages(), Folder);
     if (!restored.Restored)
-        return;
-    Status(3,
-        QStringLiteral(" 前回保存されなかったメモを復元しました（タブ %1 のメモ %2）")
-            .arg(restored.Page + 1)
-            .arg(restored.Slot + 1));
+        return {};
+    return QStringLiteral(" 前回保存されなかったメモを復元しました（タブ %1 のメモ %2）")
+        .arg(restored.Page + 1)
+        .arg(restored.Slot + 1);
 }
 
 void TMemoSafety::MemoCommitted()

@@ -35,10 +35,11 @@ public:
     ~TMemoSafety() override;
 
     // At the first show, before the current memo is shown: a journal left by a
-    // crash goes back into its slot; status panel 3 says so. Throws RivukaError
+    // crash goes back into its slot. Returns what status panel 3 is to say once
+    // the memo is shown (empty: nothing was restored). Throws RivukaError
     // when the page cannot be saved (the journal stays for the next start). The
     // watch on the folder reads pages again only from then on.
-    void RestoreJournal();
+    QString RestoreJournal();
     // The editor text went into its slot (a commit): the journal is not needed.
     void MemoCommitted();
     // A save wrote the pages: the journal goes, conflict copies made on the way are told.

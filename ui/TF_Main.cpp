@@ -93,10 +93,13 @@ void TF_Main::FormShow(QObject*)
         Viewer->TakeBrowserPath(EditSupport->BrowserPath);
     setWindowTitle(SjisToQString(CaptionPrefix + SoftTitle));
     // A memo typed before a crash goes back into its slot before it is shown.
-    RunGuarded(this, [this] { SafetyNet->RestoreJournal(); });
+    QString restored;
+    RunGuarded(this, [&] { restored = SafetyNet->RestoreJournal(); });
     Presenter->ShowFirst();
     FirstShow = false;
     Presenter->ShowCaretStatus();
+    if (!restored.isEmpty())
+        SetStatusText(3, restored);
     ShowReadOnlyState();
     if (const QString notice = NulRepairNotice(Presenter->Pages()); !notice.isEmpty())
         ShowErrorMessage(this, notice);
