@@ -29,6 +29,8 @@ test_packages=(
   clang libclang-rt-14-dev
   # screenshots and desktop checks
   xvfb xdotool xauth desktop-file-utils
+  # a real window manager for the window-place test
+  openbox x11-utils
   # the Wayland test (a headless compositor), the package metadata checks
   weston appstream lintian dpkg-dev
   # the X clipboard test; the code recognition benchmark against nkf
