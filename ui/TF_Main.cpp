@@ -10,6 +10,7 @@
 #include "SjisBridge.h"
 #include "SupportEditor.h"
 #include "TF_View.h"
+#include "WindowPlace.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -33,6 +34,7 @@ TF_Main::TF_Main(const std::string& dataFolder, QWidget* parent)
     EditSupport = std::make_unique<TEditSupport>();
     EditSupport->Editor = RichEdit;
     EditSupport->OwnerForm = this;
+    EditSupport->ShowStatus = [this](const QString& text) { SetStatusText(3, text); };
     CreateMenus();
     CreateFind();
     FormCreate(this);
@@ -126,10 +128,11 @@ void TF_Main::LoadSettings()
     const TMainSettings s = TMainSettings::Read(SettingsPath());
     StoredLeft = s.Left;
     StoredTop = s.Top;
-    if (WindowPlaceKnown())
-        move(s.Left, s.Top);
     // The minimum size raises smaller values.
     resize(s.Width, s.Hight);
+    // Placed already when the native window did not exist yet (setVisible).
+    if (WindowPlaceKnown() && !PlacedBeforeShow)
+        PlaceWindowFrame(*this, QPoint(s.Left, s.Top));
     SoftTitle = s.Title;
     Presenter->Pages().SetTabIndex(s.TabIndex);
     CheckBox_Uetume->setChecked(s.TopTrim); // the presenter follows the box
@@ -190,6 +193,23 @@ QString TF_Main::StatusText(int panel) const
     if (panel >= 0 && panel < static_cast<int>(StatusPanels.size()))
         return StatusPanels[panel]->text();
     return {};
+}
+
+void TF_Main::setVisible(bool visible)
+{
+    // The stored place is the frame's corner, and only a place given before the
+    // native window exists is taken as such; the rest of the settings follow in
+    // FormShow, which also reports a file that cannot be read.
+    if (visible && FirstShow && !testAttribute(Qt::WA_WState_Created) && WindowPlaceKnown()) {
+        try {
+            const TMainSettings s = TMainSettings::Read(SettingsPath());
+            resize(s.Width, s.Hight);
+            PlaceWindowFrame(*this, QPoint(s.Left, s.Top));
+            PlacedBeforeShow = true;
+        } catch (const RivukaError&) {
+        }
+    }
+    QMainWindow::setVisible(visible);
 }
 
 void TF_Main::showEvent(QShowEvent* event)

@@ -79,6 +79,8 @@ public:
     // Brings the window to the front (a second start of the program asked for it).
     void BringToFront();
     QString StatusText(int panel) const;
+    // Places the window from the settings file before its first show.
+    void setVisible(bool visible) override;
 
     // ---- a save that fails at the end (TF_MainShutdown.cpp) ----
     // Closes where nobody can answer (a signal): a failed save does not ask but puts
@@ -217,6 +219,7 @@ private:
     // unchanged where the display server does not tell window positions.
     int StoredLeft = 200;
     int StoredTop = 200;
+    bool PlacedBeforeShow = false; // the stored place was applied before the first show
     TF_View* Viewer = nullptr;
     TF_About* AboutBox = nullptr;
     std::unique_ptr<TMemoEditor> EditorPort; // the presenter's view of EditSupport
