@@ -29,6 +29,8 @@
 //   TF_MainReorder.cpp  the arrows and the held memo across runs
 //   TF_MainFind.cpp     find in the memo and in all memos
 //   TF_MainUrlDrop.cpp  the URL drop area
+//   TF_MainShutdown.cpp a save that fails at the end of a run, the rescue folder
+//   TF_MainReadOnly.cpp a data folder that cannot be written
 //
 // The constructor runs CreateControls, CreateMenus, then FormCreate. Every user
 // command runs inside RunGuarded (CommandGuard.h).
