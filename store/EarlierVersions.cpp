@@ -120,6 +120,21 @@ void WriteNewPrivateFile(const std::string& path, std::string_view bytes, std::i
     ::unlink(temporary.c_str());
 }
 
+// A private data file that still holds the version's bytes gets the version's name as
+// a second name. The save that follows renames a new file over the data file's name,
+// so its old inode becomes the version without a byte copied or flushed again. The
+// size and the time (taken when its bytes were read) tell that it is still that file.
+bool KeepByLink(const std::string& dataFile, const std::string& path, std::size_t size, std::int64_t savedAtNs)
+{
+    struct stat st = {};
+    if (savedAtNs <= 0 || ::lstat(dataFile.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        return false;
+    }
+    const std::int64_t modifiedNs = std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return (st.st_mode & 07777) == 0600 && st.st_nlink == 1 && std::uint64_t(st.st_size) == size
+        && modifiedNs == savedAtNs && ::link(dataFile.c_str(), path.c_str()) == 0;
+}
+
 } // namespace
 
 namespace EarlierVersions {
@@ -161,7 +176,9 @@ std::string Keep(const std::string& dataFile, std::string_view bytes, std::int64
             ThrowCannotCreate(path);
         }
     }
-    WriteNewPrivateFile(path, bytes, savedAtNs);
+    if (!KeepByLink(dataFile, path, bytes.size(), savedAtNs)) {
+        WriteNewPrivateFile(path, bytes, savedAtNs);
+    }
     Prune(dataFile, now);
     return path;
 }

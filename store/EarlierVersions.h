@@ -33,7 +33,9 @@ constexpr int KeepDays = 30;
 std::string FolderOf(const std::string& dataFile);
 
 // Keeps bytes as the version of dataFile saved at savedAtNs (0: now) and replaced at
-// now, then prunes dataFile's versions. Returns the new file's path. Throws
+// now, then prunes dataFile's versions. When dataFile is private (0600) and still the
+// file those bytes were read from (same size and savedAtNs), the version is a second
+// name of it, to be left alone by the caller's rename of a new file over dataFile. Returns the new file's path. Throws
 // RivukaError "ファイル %s を作成できません" when the version cannot be written.
 std::string Keep(const std::string& dataFile, std::string_view bytes, std::int64_t savedAtNs, std::time_t now);
 

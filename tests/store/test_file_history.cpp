@@ -96,9 +96,12 @@ TEST(CheckedFileWrite, WhatHappensToTheBytesOnDisk)
         std::optional<std::string> Now; // the file just before the write
         std::vector<std::string> Backup; // names expected in backup/
         bool ConflictCopy;
+        bool Private = false; // the file on disk is 0600, as the files Rivuka made are
     };
     const Case cases[] = {
         {"unchanged since read: an earlier version", "ours", "ours", {"TabData_00.20261215-083012.ini"}, false},
+        {"unchanged private file: its old inode is the version", "ours", "ours",
+            {"TabData_00.20261215-083012.ini"}, false, true},
         {"new file: nothing to keep", std::nullopt, std::nullopt, {}, false},
         {"changed on disk: a conflict copy", "ours", "theirs", {}, true},
         {"created on disk meanwhile: a conflict copy", std::nullopt, "theirs", {}, true},
@@ -115,6 +118,9 @@ TEST(CheckedFileWrite, WhatHappensToTheBytesOnDisk)
         fs::remove(path);
         if (c.Now) {
             WriteBytes(path, *c.Now);
+            if (c.Private) {
+                fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+            }
         }
         const TDisk disk(path);
         const TCheckedWriteResult result = WriteCheckedFile(path, disk.View(), disk.Print, asRead, "new", now);
