@@ -25,9 +25,12 @@
 #pragma once
 
 #include "EditorState.h"
+#include "PageDownload.h"
 
 #include <QFont>
+#include <QString>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -43,6 +46,11 @@ public:
     TMemoEdit* Editor = nullptr;
     // Full path of the registered browser; empty: links open with the desktop's handler.
     std::string BrowserPath;
+    // Where the owner shows a status text: why a title could not be had, or empty
+    // after a title came. Unset: nowhere.
+    std::function<void(const QString&)> ShowStatus;
+    // The bounds of every download (time-outs, body size).
+    TDownloadOptions DownloadLimits;
 
     // The double-click emulation, shared by every instance. ClickDeadline is an
     // unsigned 32-bit millisecond tick count; 0 means not armed.
@@ -144,7 +152,10 @@ public:
     void OpenUrl(const std::string& url);
     void SearchWeb(const std::string& text);
     void SearchSelection();
+    // Downloads keep the windows painting, show the busy cursor, ignore input,
+    // and Esc cancels them (DownloadRunner.h).
     std::string DownloadText(const std::string& url);
+    // Reports through ShowStatus why no title came, or an empty text when one did.
     std::string FetchTitle(const std::string& url);
     void InsertLinkTitle();
 

@@ -1,8 +1,7 @@
 // Links, browser, web search and page titles of TEditSupport.
+#include "DownloadRunner.h"
 #include "EditSupport.h"
 #include "LinkText.h"
-#include "PageDownload.h"
-#include "PageTitle.h"
 #include "SjisBridge.h"
 #include "StringEx.h"
 
@@ -17,16 +16,6 @@ namespace {
 // "err タイトル取得失敗！" in code page 932.
 const std::string NoTitleText
     = "err \x83\x5e\x83\x43\x83\x67\x83\x8b\x8e\xe6\x93\xbe\x8e\xb8\x94\x73\x81\x49";
-
-// The hourglass for as long as the download blocks; gone again on every way out.
-class TWaitCursor
-{
-public:
-    TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
-    TWaitCursor(const TWaitCursor&) = delete;
-    TWaitCursor& operator=(const TWaitCursor&) = delete;
-};
 
 } // namespace
 
@@ -71,16 +60,15 @@ void TEditSupport::SearchSelection()
 
 std::string TEditSupport::DownloadText(const std::string& url)
 {
-    return DownloadPage(url).Body;
+    return DownloadKeepingWindowsAlive(url, DownloadLimits).Body;
 }
 
 std::string TEditSupport::FetchTitle(const std::string& url)
 {
-    TWaitCursor wait;
-    const std::string body = DownloadText(url);
-    if (body.empty())
-        return {};
-    return ExtractTitle(body);
+    const TTitleFetch fetch = FetchTitleKeepingWindowsAlive(url, DownloadLimits);
+    if (ShowStatus)
+        ShowStatus(fetch.Status);
+    return fetch.Title;
 }
 
 void TEditSupport::InsertLinkTitle()

@@ -145,8 +145,12 @@ public:
     {
         Folded.truncate(Used);
         Steps.resize(static_cast<std::size_t>(Used));
-        Steps.shrink_to_fit();
-        Folded.squeeze();
+        // Give back only what a grown text left unused: a copy of every memo
+        // would cost more than the few units spare.
+        if (Folded.capacity() > Used + Used / 8 + 64) {
+            Folded.squeeze();
+            Steps.shrink_to_fit();
+        }
     }
 
 private:
@@ -212,6 +216,25 @@ void TFindText::Assign(QStringView text)
     }
     out.Finish();
 
+    // Where each line starts, in characters and in memo bytes, so that a hit's
+    // line and bytes cost a lookup and its own line, not a walk from the start.
+    LineStarts.assign(1, 0);
+    LineBytes.assign(1, 0);
+    qsizetype bytes = 0;
+    qsizetype lineStart = 0;
+    for (qsizetype k = 0; k < n; ++k) {
+        const char16_t c = s[k];
+        if (!IsLineBreak(c))
+            continue;
+        bytes += static_cast<qsizetype>(SjisByteLength(text.sliced(lineStart, k - lineStart)));
+        if (c == u'\r' && k + 1 < n && s[k + 1] == u'\n')
+            ++k;
+        bytes += c == u'\n' || (c == u'\r' && s[k] != u'\n') ? 1 : 2; // the memo holds CR LF for U+2029
+        lineStart = k + 1;
+        LineStarts.push_back(lineStart);
+        LineBytes.push_back(bytes);
+    }
+
     Checkpoints.clear();
     Checkpoints.reserve((Steps.size() >> CheckpointShift) + 1);
     qsizetype original = 0;
@@ -272,33 +295,23 @@ std::vector<TFindHit> TFindText::FindAll(QStringView text, QStringView foldedQue
     const char16_t* s = text.utf16();
     const qsizetype n = text.size();
 
-    // One walk from the start: the line and byte counts where the last hit ended.
-    qsizetype pos = 0;
-    qsizetype bytes = 0;
-    int line = 0;
-    qsizetype lineStart = 0;
-    qsizetype lineEnd = -1; // of the current line, once looked for
+    int previousLine = -1;
+    qsizetype previousEnd = 0;
+    qsizetype bytes = 0; // at previousEnd
+    qsizetype lineEnd = 0;
     for (const auto& [start, end] : ranges) {
-        qsizetype paragraphs = 0;
-        for (qsizetype k = pos; k < start; ++k) {
-            const char16_t c = s[k];
-            if (!IsLineBreak(c))
-                continue;
-            if (c == u'\r' && k + 1 < n && s[k + 1] == u'\n')
-                ++k;
-            paragraphs += c == u'\u2029';
-            ++line;
-            lineStart = k + 1;
-            lineEnd = -1;
-        }
-        // The byte length counts a paragraph separator as one unmapped
-        // character; the memo holds CR LF for it.
-        bytes += static_cast<qsizetype>(SjisByteLength(text.sliced(pos, start - pos))) + paragraphs;
-        if (lineEnd < 0) {
+        const int line = static_cast<int>(std::upper_bound(LineStarts.begin(), LineStarts.end(), start) - LineStarts.begin()) - 1;
+        const qsizetype lineStart = LineStarts[static_cast<std::size_t>(line)];
+        if (line != previousLine) {
+            // A line with many hits is walked once, from hit to hit.
+            previousEnd = lineStart;
+            bytes = LineBytes[static_cast<std::size_t>(line)];
             lineEnd = end;
             while (lineEnd < n && !IsLineBreak(s[lineEnd]))
                 ++lineEnd;
+            previousLine = line;
         }
+        bytes += static_cast<qsizetype>(SjisByteLength(text.sliced(previousEnd, start - previousEnd)));
         TFindHit hit;
         hit.Start = start;
         hit.End = end;
@@ -309,7 +322,7 @@ std::vector<TFindHit> TFindText::FindAll(QStringView text, QStringView foldedQue
         bytes += static_cast<qsizetype>(SjisByteLength(text.sliced(start, end - start)));
         hit.ByteEnd = static_cast<int>(bytes);
         hits.push_back(hit);
-        pos = end;
+        previousEnd = end;
     }
     return hits;
 }

@@ -13,7 +13,7 @@
 // the raw text of the editor's document): its line breaks are CR, LF, CR LF or
 // the paragraph separator U+2029, which stands for the CR LF of the memo.
 //
-// Preparing costs one pass over the text; every search after that is a plain
+// Preparing costs two passes over the text; every search after that is a plain
 // search in the folded text. Not thread-safe; a TFindText may be copied.
 #pragma once
 
@@ -74,4 +74,7 @@ private:
     // Original position of every 64th folded unit.
     std::vector<qsizetype> Checkpoints;
     qsizetype OriginalLength = 0;
+    // Start of every line of the text, in characters and in memo bytes.
+    std::vector<qsizetype> LineStarts;
+    std::vector<qsizetype> LineBytes;
 };

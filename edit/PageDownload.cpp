@@ -21,9 +21,16 @@ struct TCurl
     decltype(&curl_easy_init) EasyInit;
     decltype(&curl_easy_cleanup) EasyCleanup;
     decltype(&curl_easy_setopt) EasySetopt;
-    decltype(&curl_easy_perform) EasyPerform;
     decltype(&curl_slist_append) SlistAppend;
     decltype(&curl_slist_free_all) SlistFreeAll;
+    decltype(&curl_multi_init) MultiInit;
+    decltype(&curl_multi_cleanup) MultiCleanup;
+    decltype(&curl_multi_add_handle) MultiAddHandle;
+    decltype(&curl_multi_remove_handle) MultiRemoveHandle;
+    decltype(&curl_multi_perform) MultiPerform;
+    decltype(&curl_multi_poll) MultiPoll;
+    decltype(&curl_multi_wakeup) MultiWakeup;
+    decltype(&curl_multi_info_read) MultiInfoRead;
 };
 
 template<typename TFunction> bool Resolve(void* library, const char* name, TFunction& function)
@@ -43,9 +50,16 @@ std::optional<TCurl> OpenCurl()
         && Resolve(library, "curl_easy_init", curl.EasyInit)
         && Resolve(library, "curl_easy_cleanup", curl.EasyCleanup)
         && Resolve(library, "curl_easy_setopt", curl.EasySetopt)
-        && Resolve(library, "curl_easy_perform", curl.EasyPerform)
         && Resolve(library, "curl_slist_append", curl.SlistAppend)
-        && Resolve(library, "curl_slist_free_all", curl.SlistFreeAll);
+        && Resolve(library, "curl_slist_free_all", curl.SlistFreeAll)
+        && Resolve(library, "curl_multi_init", curl.MultiInit)
+        && Resolve(library, "curl_multi_cleanup", curl.MultiCleanup)
+        && Resolve(library, "curl_multi_add_handle", curl.MultiAddHandle)
+        && Resolve(library, "curl_multi_remove_handle", curl.MultiRemoveHandle)
+        && Resolve(library, "curl_multi_perform", curl.MultiPerform)
+        && Resolve(library, "curl_multi_poll", curl.MultiPoll)
+        && Resolve(library, "curl_multi_wakeup", curl.MultiWakeup)
+        && Resolve(library, "curl_multi_info_read", curl.MultiInfoRead);
     // Before the first handle, once; later calls would not be thread-safe.
     if (!complete || globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK)
         return std::nullopt; // the library stays loaded: it is never unloaded anyway
@@ -100,21 +114,80 @@ TDownloadEnd EndOf(CURLcode code, const TSink& sink)
     case CURLE_OPERATION_TIMEDOUT:
         return TDownloadEnd::TimedOut;
     case CURLE_UNSUPPORTED_PROTOCOL:
-    case CURLE_TOO_MANY_REDIRECTS:
         return TDownloadEnd::Refused;
+    case CURLE_TOO_MANY_REDIRECTS:
+        return TDownloadEnd::TooManyRedirects;
+    case CURLE_COULDNT_CONNECT:
+        return TDownloadEnd::ConnectionRefused;
     default:
         return TDownloadEnd::Failed;
     }
 }
 
+// Runs the transfer on a multi handle, so that a cancel can wake the wait at once.
+CURLcode Perform(const TCurl& api, CURL* easy, TDownloadCancel* cancel)
+{
+    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi(api.MultiInit(), api.MultiCleanup);
+    if (!multi || api.MultiAddHandle(multi.get(), easy) != CURLM_OK)
+        return CURLE_FAILED_INIT;
+    if (cancel)
+        cancel->SetWake([&api, m = multi.get()] { api.MultiWakeup(m); });
+    CURLcode code = CURLE_FAILED_INIT;
+    for (;;) {
+        if (cancel && cancel->IsCancelled()) {
+            code = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        int running = 0;
+        if (api.MultiPerform(multi.get(), &running) != CURLM_OK)
+            break;
+        if (running == 0) {
+            int left = 0;
+            while (const CURLMsg* message = api.MultiInfoRead(multi.get(), &left)) {
+                if (message->msg == CURLMSG_DONE)
+                    code = message->data.result;
+            }
+            break;
+        }
+        // libcurl's own time-outs end the wait as well; the second is a ceiling.
+        if (api.MultiPoll(multi.get(), nullptr, 0, 1000, nullptr) != CURLM_OK)
+            break;
+    }
+    // No wake may reach the multi handle once it is gone.
+    if (cancel)
+        cancel->SetWake({});
+    api.MultiRemoveHandle(multi.get(), easy);
+    return code;
+}
+
 } // namespace
 
-TDownload DownloadPage(std::string_view url, const TDownloadOptions& options)
+void TDownloadCancel::Cancel()
+{
+    const std::lock_guard lock(Lock);
+    Cancelled = true;
+    if (Wake)
+        Wake();
+}
+
+bool TDownloadCancel::IsCancelled() const
+{
+    const std::lock_guard lock(Lock);
+    return Cancelled;
+}
+
+void TDownloadCancel::SetWake(std::function<void()> wake)
+{
+    const std::lock_guard lock(Lock);
+    Wake = std::move(wake);
+}
+
+TDownload DownloadPage(std::string_view url, const TDownloadOptions& options, TDownloadCancel* cancel)
 {
     url = WithoutFragment(url.substr(0, url.find('\0')));
     // Without a scheme libcurl would guess one and look the "host" up.
     if (!StartsWithNoCase(url, "http://") && !StartsWithNoCase(url, "https://"))
-        return {{}, TDownloadEnd::Refused};
+        return {{}, TDownloadEnd::Refused, {}};
     const std::string address = EscapeUrlBytes(url);
 
     const TCurl* api = Curl();
@@ -148,11 +221,14 @@ TDownload DownloadPage(std::string_view url, const TDownloadOptions& options)
     setopt(h, CURLOPT_BUFFERSIZE, 1024L);
     setopt(h, CURLOPT_WRITEFUNCTION, &Collect);
     setopt(h, CURLOPT_WRITEDATA, &sink);
+    char error[CURL_ERROR_SIZE] = {};
+    setopt(h, CURLOPT_ERRORBUFFER, error);
 
-    const CURLcode code = api->EasyPerform(h);
+    const CURLcode code = Perform(*api, h, cancel);
     TDownload result;
-    result.End = EndOf(code, sink);
-    if (result.End != TDownloadEnd::Refused)
+    result.End = code == CURLE_ABORTED_BY_CALLBACK ? TDownloadEnd::Cancelled : EndOf(code, sink);
+    if (result.End != TDownloadEnd::Refused && result.End != TDownloadEnd::TooManyRedirects)
         result.Body = std::move(sink.Body);
+    result.Error = error;
     return result;
 }

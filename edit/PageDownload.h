@@ -1,4 +1,4 @@
-// Download of a web page's body over HTTP or HTTPS (libcurl easy interface).
+// Download of a web page's body over HTTP or HTTPS (libcurl).
 //
 // The transfer is bounded so that a page that never ends or never answers cannot
 // freeze the program or exhaust its memory: connection and whole-transfer
@@ -11,6 +11,8 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -23,22 +25,46 @@ struct TDownloadOptions
     std::string CaFile; // empty: the system's trusted certificates
 };
 
-// How a download ended. Only tests look at it: callers take the body whatever
-// the end, since a page that broke off still may hold its title.
+// How a download ended. Callers take the body whatever the end, since a page
+// that broke off still may hold its title; the end tells the user why not.
 enum class TDownloadEnd {
     Complete, // the body came whole (an error status counts: its body is a body)
     BodyLimit, // reading stopped at MaxBodyBytes
     TimedOut, // no connection in time, or the transfer took too long
-    Refused, // not an http or https address, also after a redirect, or too many redirects
-    Failed, // no connection, a TLS failure, a broken transfer
+    Refused, // not an http or https address, also after a redirect
+    TooManyRedirects, // more than MaxRedirects
+    ConnectionRefused, // the server refused the connection
+    Cancelled, // TDownloadCancel::Cancel
+    Failed, // no host, a TLS failure, a broken transfer (Error says which)
 };
 
 struct TDownload
 {
     std::string Body; // the bytes received; on a refused address always empty
     TDownloadEnd End = TDownloadEnd::Failed;
+    std::string Error; // libcurl's words for a failure (English); may be empty
+};
+
+// Ends a running download from another thread: the download returns at once
+// with TDownloadEnd::Cancelled and what had come so far. A cancel made before
+// the download starts ends it before it connects. Thread-safe.
+class TDownloadCancel
+{
+public:
+    void Cancel();
+    bool IsCancelled() const;
+    // For DownloadPage: while set, Cancel calls wake (under the lock) to rouse the
+    // waiting transfer.
+    void SetWake(std::function<void()> wake);
+
+private:
+    mutable std::mutex Lock;
+    bool Cancelled = false;
+    std::function<void()> Wake;
 };
 
 // Fetches url, read up to its first NUL and cut before its first "#", with
-// the bytes an address cannot carry escaped. Blocks until the transfer ends.
-TDownload DownloadPage(std::string_view url, const TDownloadOptions& options = {});
+// the bytes an address cannot carry escaped. Blocks until the transfer ends,
+// or until cancel (when given) is cancelled.
+TDownload DownloadPage(
+    std::string_view url, const TDownloadOptions& options = {}, TDownloadCancel* cancel = nullptr);

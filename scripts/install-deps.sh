@@ -29,10 +29,12 @@ test_packages=(
   clang libclang-rt-14-dev
   # screenshots and desktop checks
   xvfb xdotool xauth desktop-file-utils
+  # a real window manager for the window-place test
+  openbox x11-utils
   # the Wayland test (a headless compositor), the package metadata checks
   weston appstream lintian dpkg-dev
-  # the X clipboard test; nkf and gettext for the code recognition benchmark
-  xclip nkf gettext
+  # the X clipboard test; the code recognition benchmark against nkf
+  xclip nkf gettext python3
 )
 
 case "${1:-}" in

@@ -4,6 +4,8 @@
 #include "DataFileNames.h"
 #include "FileNameEx.h"
 #include "IniStore.h"
+#include "RivukaError.h"
+#include "SafeFileWrite.h"
 #include "ShiftJisBytes.h"
 #include "StringEx.h"
 
@@ -81,9 +83,11 @@ void TButtonsMemo::LoadFrom(std::shared_ptr<const TIniStore> store)
     }
     Title = std::move(title);
     ButtonIndex = IsSlot(index) ? index : 0;
+    NulBytesReplaced = store->NulBytesReplaced();
     Memos.Assign(std::move(store), memos);
     TopPos = topPos;
-    Modified = false;
+    // A file that held NUL bytes is written again with spaces in their place.
+    Modified = NulBytesReplaced > 0;
 }
 
 void TButtonsMemo::Save()
@@ -93,16 +97,36 @@ void TButtonsMemo::Save()
     }
     // Opening reads the current file, so sections and keys we do not know survive.
     TIniStore store(FilePath());
+    WriteValues(store);
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        Memos.Set(slot, NormalizeLineBreaks(Memos[slot]));
+    }
+    store.UpdateFile();
+    Modified = false;
+}
+
+void TButtonsMemo::WriteValues(TIniStore& store) const
+{
     store.WriteText("Tab", "Title", Title);
     store.WriteInteger("Tab", "ButtonIndex", ButtonIndex);
     for (int slot = 0; slot < SlotCount; ++slot) {
         const std::string section = SlotSection(slot);
         store.WriteText(section, "Memo", EncodeTextAsCommaText(Memos[slot]));
-        Memos.Set(slot, NormalizeLineBreaks(Memos[slot]));
         store.WriteInteger(section, "TopPos", TopPos[slot]);
     }
-    store.UpdateFile();
-    Modified = false;
+}
+
+std::string TButtonsMemo::FileText() const
+{
+    std::string bytes;
+    try {
+        bytes = ReadWholeFile(FilePath()).value_or(std::string());
+    } catch (const RivukaError&) {
+        // The page as it is in memory is all that counts here.
+    }
+    TIniStore store = TIniStore::FromBytes(std::move(bytes));
+    WriteValues(store);
+    return store.FileText();
 }
 
 int TButtonsMemo::GetButtonIndex() const
@@ -140,7 +164,9 @@ const std::string& TButtonsMemo::GetMemo(int index)
 
 void TButtonsMemo::SetMemo(int index, std::string_view text)
 {
-    if (!IsSlot(index) || Memos[index] == text) {
+    // A stored memo ends with CR LF, the editor's text does not; the file holds the
+    // same lines either way, so the page is not changed by that difference.
+    if (!IsSlot(index) || Memos[index] == text || SameLines(Memos[index], text)) {
         return;
     }
     Memos.Set(index, std::string(text));

@@ -39,12 +39,16 @@ public:
     // the store until each has been decoded.
     void LoadFrom(std::shared_ptr<const TIniStore> store);
     void Save();
+    // The bytes Save would write now (unknown sections of a readable file kept),
+    // for a copy elsewhere when the file cannot be written. Writes nothing.
+    std::string FileText() const;
     int GetButtonIndex() const;
     void SetButtonIndex(int index);
     const std::string& GetTitle() const;
     void SetTitle(std::string_view title);
     // Marks the page modified when index is not the selected slot.
     const std::string& GetMemo(int index);
+    // Leaves the page unmodified when text has the memo's lines (line breaks aside).
     void SetMemo(int index, std::string_view text);
     const std::string& GetCurrentMemo() const;
     void SetCurrentMemo(std::string_view text);
@@ -62,11 +66,13 @@ public:
     TMemoSlots Memos; // read with Memos[slot]; changed through the operations
     std::array<int, SlotCount> TopPos {};
     bool Modified = false;
+    std::size_t NulBytesReplaced = 0; // NUL bytes of the file read as spaces by the last load
     std::string Title;
     bool TitleAlignLeft = false; // not stored; set for all pages by TTabMemo
 
 private:
     int SelectedSlot() const;
+    void WriteValues(TIniStore& store) const;
     bool Exchange(int other);
 
     std::string DataFolder;

@@ -9,6 +9,7 @@ TIniStore::TIniStore(std::string path)
     : FilePath(std::move(path))
 {
     std::optional<std::string> bytes = ReadWholeFile(FilePath);
+    ReadFromFile = bytes.has_value();
     Storage.push_back(bytes ? std::move(*bytes) : std::string());
     Parse();
 }
@@ -24,6 +25,14 @@ TIniStore TIniStore::FromBytes(std::string bytes, std::string path)
 
 void TIniStore::Parse()
 {
+    // The line rules end a text at its first NUL, which would hide every line behind
+    // it and let the next write drop them. A NUL has no place in these text files, so
+    // each one reads as a space and the whole file is read.
+    std::string& bytes = Storage.front();
+    for (std::size_t at = bytes.find('\0'); at != std::string::npos; at = bytes.find('\0', at + 1)) {
+        bytes[at] = ' ';
+        ++NulCount;
+    }
     ForEachLine(Storage.front(), [this](std::string_view line) {
         if (line.empty() || line.front() == ';') {
             return;
@@ -195,7 +204,14 @@ std::string TIniStore::FileText() const
     return out;
 }
 
-void TIniStore::UpdateFile() const
+bool TIniStore::UpdateFile() const
 {
-    WriteWholeFile(FilePath, FileText());
+    std::string text = FileText();
+    // A file that would get the very bytes it holds is left alone: no write, no new
+    // file in its place.
+    if (ReadFromFile && NulCount == 0 && text == Storage.front()) {
+        return false;
+    }
+    WriteWholeFile(FilePath, text);
+    return true;
 }

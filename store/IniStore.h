@@ -1,7 +1,7 @@
 #pragma once
 // TIniStore: one INI file held whole in memory (the page data files and Rivuka.ini).
 //
-// Reading keeps sections in file order, a second section of the same name as a
+// Reading takes the whole file, a NUL byte as a space. It keeps sections in file order, a second section of the same name as a
 // further section, and drops empty lines, ";" comments and lines ahead of the first
 // section. Section and key names compare with ASCII case ignored; values are kept
 // byte for byte. Writes change memory only; UpdateFile rewrites the whole file, each
@@ -47,8 +47,12 @@ public:
 
     // The bytes UpdateFile writes.
     std::string FileText() const;
-    // Rewrites the whole file crash-safely (SafeFileWrite.h); throws on failure.
-    void UpdateFile() const;
+    // Rewrites the whole file crash-safely (SafeFileWrite.h); throws on failure. A
+    // file that already holds exactly these bytes is not written; false then.
+    bool UpdateFile() const;
+
+    // How many NUL bytes the file held; each was read as a space.
+    std::size_t NulBytesReplaced() const { return NulCount; }
 
     // The integer rule of ReadInteger on one value.
     static bool ParseInteger(std::string_view text, int& value);
@@ -66,6 +70,8 @@ private:
     std::string_view Keep(std::string text);
 
     std::string FilePath;
+    bool ReadFromFile = false; // the first element of Storage is the file's bytes
+    std::size_t NulCount = 0;
     // The file's bytes first, then every line and name written since. Elements of a
     // deque never move, also not when the store itself is moved, so the views of
     // Sections stay valid (a moved std::string would move short contents).

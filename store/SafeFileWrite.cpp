@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,14 +27,43 @@ std::string WithPath(std::string_view message, const std::string& path)
     throw RivukaError(WithPath("ファイル %s は開けません", path));
 }
 
-[[noreturn]] void ThrowCannotCreate(const std::string& path)
+// Why a call failed, in the program's words; errno's own text for the rare others.
+std::string ReasonText(int error)
 {
-    throw RivukaError(WithPath("ファイル %s を作成できません", path));
+    switch (error) {
+    case ENOSPC:
+        return "ディスクに空きがありません";
+    case EDQUOT:
+        return "ディスクの使用量の上限に達しました";
+    case EROFS:
+        return "読み取り専用のファイルシステムです";
+    case EACCES:
+    case EPERM:
+        return "書き込みが許可されていません";
+    case ENOENT:
+        return "フォルダがありません";
+    case ENOTDIR:
+        return "パスの途中にフォルダではないものがあります";
+    case EISDIR:
+        return "同じ名前のフォルダがあります";
+    case EFBIG:
+        return "ファイルが大きすぎます";
+    case EIO:
+        return "入出力エラーです";
+    default:
+        return std::string(std::strerror(error));
+    }
 }
 
-[[noreturn]] void ThrowWriteError()
+// The message names the file and, on a line of its own, the reason.
+[[noreturn]] void ThrowCannotCreate(const std::string& path, int error)
 {
-    throw RivukaError("ストリームへの書き込みエラー");
+    throw RivukaError(WithPath("ファイル %s を作成できません", path) + "\n" + ReasonText(error));
+}
+
+[[noreturn]] void ThrowWriteError(const std::string& path, int error)
+{
+    throw RivukaError("ストリームへの書き込みエラー\n" + WithPath("ファイル %s", path) + "\n" + ReasonText(error));
 }
 
 class FileDescriptor
@@ -87,6 +117,9 @@ bool WriteAll(int fd, std::string_view bytes)
         if (n < 0 && errno == EINTR) {
             continue;
         }
+        if (n == 0) {
+            errno = ENOSPC; // a write that takes nothing: the disk took no more
+        }
         if (n <= 0) {
             return false;
         }
@@ -111,6 +144,22 @@ void SyncFolderOf(const std::string& path)
 }
 
 } // namespace
+
+std::string TemporaryPathOf(const std::string& path)
+{
+    return ResolvedTarget(path) + ".tmp";
+}
+
+bool RemoveStaleTemporaryFile(const std::string& path)
+{
+    if (path.empty()) {
+        return false;
+    }
+    const std::string temporary = TemporaryPathOf(path);
+    struct stat st = {};
+    // Only a file of ours: a folder or a link at that name is the user's.
+    return ::lstat(temporary.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(temporary.c_str()) == 0;
+}
 
 std::optional<std::string> ReadWholeFile(const std::string& path)
 {
@@ -159,10 +208,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path)
 void WriteWholeFile(const std::string& path, std::string_view bytes)
 {
     if (path.empty()) {
-        ThrowCannotCreate(path);
+        ThrowCannotCreate(path, ENOENT);
     }
     const std::string target = ResolvedTarget(path);
-    const std::string temporary = target + ".tmp";
+    const std::string temporary = TemporaryPathOf(path);
     struct stat old = {};
     const bool hasOld = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
 
@@ -171,17 +220,23 @@ void WriteWholeFile(const std::string& path, std::string_view bytes)
     // temporary file left over with a wider mode is narrowed too.
     FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
     if (file.Get() < 0) {
-        ThrowCannotCreate(path);
+        ThrowCannotCreate(path, errno);
     }
     ::fchmod(file.Get(), hasOld ? (old.st_mode & 07777) : (S_IRUSR | S_IWUSR));
-    const bool written = WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
-    if (!file.Close() || !written) {
+    bool written = WriteAll(file.Get(), bytes) && ::fsync(file.Get()) == 0;
+    int error = written ? 0 : errno;
+    if (!file.Close() && written) {
+        written = false;
+        error = errno;
+    }
+    if (!written) {
         ::unlink(temporary.c_str());
-        ThrowWriteError();
+        ThrowWriteError(path, error);
     }
     if (::rename(temporary.c_str(), target.c_str()) != 0) {
+        error = errno;
         ::unlink(temporary.c_str());
-        ThrowCannotCreate(path);
+        ThrowCannotCreate(path, error);
     }
     SyncFolderOf(target);
 }

@@ -14,9 +14,18 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // flushed to disk, then renamed over the old file, so a failure at any step leaves
 // the old file whole. The temporary file is removed on failure. Throws
 // "ファイル %s を作成できません" when the file cannot be created or put in place and
-// "ストリームへの書き込みエラー" when writing or flushing fails. The new file takes the
+// "ストリームへの書き込みエラー" followed by "ファイル %s" when writing or flushing
+// fails; a line with the reason (a full disk, a read-only file system) ends both. The new file takes the
 // mode bits of the file it replaces, or 0600 when there was none.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
+
+// The temporary file that WriteWholeFile uses for path (beside a link's target).
+std::string TemporaryPathOf(const std::string& path);
+
+// Removes the temporary file that a write of path left behind when the process
+// ended during it. Only the folder's owner may call this: another writer's file
+// would go with it. Whether a file was removed.
+bool RemoveStaleTemporaryFile(const std::string& path);
 
 // Makes the folder at path private to the user (0700) when it does not exist yet,
 // with any missing folders on the way made as usual. An existing folder keeps its

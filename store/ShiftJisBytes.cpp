@@ -138,6 +138,19 @@ std::string NormalizeLineBreaks(std::string_view text)
     return out;
 }
 
+bool SameLines(std::string_view a, std::string_view b)
+{
+    std::vector<std::string_view> lines;
+    ForEachLine(a, [&](std::string_view line) { lines.push_back(line); });
+    std::size_t i = 0;
+    bool same = true;
+    ForEachLine(b, [&](std::string_view line) {
+        same = same && i < lines.size() && lines[i] == line;
+        ++i;
+    });
+    return same && i == lines.size();
+}
+
 std::string UpperAscii(std::string_view s)
 {
     std::string out(s);

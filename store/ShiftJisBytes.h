@@ -55,6 +55,10 @@ std::string JoinLines(const std::vector<std::string>& lines);
 // JoinLines(SplitLines(text)) without building the list.
 std::string NormalizeLineBreaks(std::string_view text);
 
+// Whether two texts have the same lines by the line rules (NormalizeLineBreaks of
+// both equal), without building either.
+bool SameLines(std::string_view a, std::string_view b);
+
 // Calls f(line) for each line of text by the line rules; the views point into text.
 template<class F> void ForEachLine(std::string_view text, F&& f);
 

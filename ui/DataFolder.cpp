@@ -1,6 +1,8 @@
 #include "DataFolder.h"
 
 #include "DataFileNames.h"
+#include "FileNameEx.h"
+#include "SafeFileWrite.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,4 +44,18 @@ QString DataFolder(const QString& optionDir)
 std::string DataFolderBytes(const QString& folder)
 {
     return QFile::encodeName(folder).toStdString();
+}
+
+void RemoveStaleTemporaryFiles(const QString& folder)
+{
+    const std::string bytes = DataFolderBytes(folder);
+    auto pathOf = [&bytes](const std::string& name) {
+        TFileNameEx path;
+        path.SetFolder(bytes);
+        path.SetFileName(name);
+        return path.FullPath();
+    };
+    for (int page = 0; page < 10; ++page)
+        RemoveStaleTemporaryFile(pathOf(PageFileName(page)));
+    RemoveStaleTemporaryFile(pathOf(SettingsFileName));
 }

@@ -2,6 +2,7 @@
 
 #include "CommaText.h"
 #include "IniStore.h"
+#include "TabMemo.h"
 
 namespace {
 constexpr const char* Section = "TempMemo";
@@ -30,4 +31,13 @@ void THeldMemo::Write(const std::string& path) const
     ini.WriteInteger(Section, "TopPos", Memo.empty() ? 0 : TopPos);
     ini.WriteText(Section, "Caption", Memo.empty() ? std::string() : EncodeCommaText({Caption}));
     ini.UpdateFile();
+}
+
+void SavePagesKeepingHeldMemo(TTabMemo& pages, const THeldMemo& held, const std::string& settingsPath)
+{
+    if (!held.Memo.empty())
+        held.Write(settingsPath);
+    pages.SaveAll();
+    if (held.Memo.empty())
+        held.Write(settingsPath);
 }

@@ -10,6 +10,8 @@
 
 #include <string>
 
+class TTabMemo;
+
 struct THeldMemo
 {
     std::string Memo; // code page 932; empty: nothing held
@@ -25,3 +27,10 @@ struct THeldMemo
     // Throws RivukaError when the file cannot be written.
     void Write(const std::string& path) const;
 };
+
+// Writes every modified page so that the held memo is on disk at every moment, in
+// its slot or in the settings file: a held memo is written to the settings file
+// before the page that lost it, and an empty hold clears the section only after the
+// page that took the memo back has been written. The first failure throws, with
+// the settings file left as it was when the pages failed.
+void SavePagesKeepingHeldMemo(TTabMemo& pages, const THeldMemo& held, const std::string& settingsPath);

@@ -1,5 +1,6 @@
 #include "MemoPresenter.h"
 
+#include "HeldMemo.h"
 #include "ShiftJisBytes.h"
 
 namespace {
@@ -82,8 +83,18 @@ void TMemoPresenter::ShowCaretStatus()
     View.ShowStatus(2, Editor.SizeText());
 }
 
+void TMemoPresenter::SetReadOnly(bool on)
+{
+    ReadOnlyData = on;
+    if (on && Write)
+        SetWriteMode(false);
+}
+
 void TMemoPresenter::SetWriteMode(bool on)
 {
+    // What cannot be saved is not to be typed either.
+    if (on && ReadOnlyData)
+        return;
     Editor.SetWritable(on);
     if (!on)
         CommitCurrentMemo();
@@ -143,7 +154,22 @@ void TMemoPresenter::SetPageTitle(const std::string& title)
 void TMemoPresenter::Save()
 {
     CommitCurrentMemo();
-    PageSet->SaveAll();
+    SavePages();
+}
+
+void TMemoPresenter::SavePages()
+{
+    if (ReadOnlyData)
+        return;
+    if (HeldMemoFile.empty()) {
+        PageSet->SaveAll();
+        return;
+    }
+    THeldMemo held;
+    held.Memo = TempMemo;
+    held.TopPos = TempTopPos;
+    held.Caption = TempCaption;
+    SavePagesKeepingHeldMemo(*PageSet, held, HeldMemoFile);
 }
 
 void TMemoPresenter::ReloadAll()

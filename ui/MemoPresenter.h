@@ -86,6 +86,9 @@ public:
     void SetWriteMode(bool on);
     // Toggles, then focuses the editor; the new mode.
     bool ToggleWriteMode();
+    // A data folder that cannot be written: view mode only, and Save writes nothing.
+    bool ReadOnly() const { return ReadOnlyData; }
+    void SetReadOnly(bool on);
     // The top trim: leading blank lines are dropped at every commit.
     bool TopTrim() const { return Trim; }
     void SetTopTrim(bool on) { Trim = on; }
@@ -101,6 +104,10 @@ public:
     void SetPageTitle(const std::string& title);
     // Commit, then every modified page to its file.
     void Save();
+    // Every modified page to its file; with a held-memo file set, the held memo goes
+    // there in the order that keeps it on disk at every moment (HeldMemo.h).
+    void SavePages();
+    void SetHeldMemoFile(std::string settingsPath) { HeldMemoFile = std::move(settingsPath); }
     // Every page read again from its file, the page and slot kept.
     void ReloadAll();
     // The memo as last committed, or as its file holds it.
@@ -127,10 +134,12 @@ private:
     TMemoEditor& Editor;
     TMemoView& View;
     bool Write = false;
+    bool ReadOnlyData = false;
     bool Trim = true;
     bool AlignLeft = true;
     bool Reorder = true;
     std::string TempMemo; // the temporary memory; empty: nothing held
     int TempTopPos = 0;
     std::string TempCaption; // shown in status panel 0 while a memo is held
+    std::string HeldMemoFile; // the settings file; empty: the held memo stays in memory
 };

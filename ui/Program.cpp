@@ -35,15 +35,23 @@ int RunRivuka(QApplication& app, const TCommandLine& line)
     const QString folder = DataFolder(line.DataDir);
     MakePrivateFolder(DataFolderBytes(folder)); // memos hold passwords: 0700 when new
     TSingleInstance instance(folder);
+    bool readOnly = false;
     switch (instance.Acquire()) {
     case TSingleInstance::TResult::Owner:
+        RemoveStaleTemporaryFiles(folder);
+        break;
+    case TSingleInstance::TResult::ReadOnly:
+        readOnly = true;
         break;
     case TSingleInstance::TResult::OtherRunning:
         std::fprintf(
             stderr, "Rivuka is already running on %s; its window was brought forward.\n", qPrintable(folder));
         return 0;
     case TSingleInstance::TResult::NoContact:
-        ShowErrorMessage(nullptr, QStringLiteral("フォルダ %1 は別の Rivuka が使用中です").arg(folder));
+        ShowErrorMessage(nullptr,
+            QStringLiteral("フォルダ %1 は別の Rivuka が使用中ですが、その Rivuka は処理中で応答しません。"
+                           "しばらくしてからもう一度起動して下さい")
+                .arg(folder));
         return 1;
     case TSingleInstance::TResult::Failed:
         ShowErrorMessage(nullptr, QStringLiteral("フォルダ %1 を使用できません").arg(folder));
@@ -60,6 +68,8 @@ int RunRivuka(QApplication& app, const TCommandLine& line)
         return 1;
     }
     TF_Main* window = mainWindow.get();
+    if (readOnly)
+        window->OpenReadOnly();
     auto about = std::make_unique<TF_About>(window);
     about->SetUrlOpener([window](const std::string& url) { window->Support().OpenUrl(url); });
     auto view = std::make_unique<TF_View>();
@@ -72,7 +82,7 @@ int RunRivuka(QApplication& app, const TCommandLine& line)
     // The handler may run after the window has gone, on the way out.
     InstallShutdownSignals(&signalScope, [guard = QPointer<TF_Main>(window)] {
         if (guard)
-            guard->close();
+            guard->CloseUnattended();
     });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, window,
         [window](QSessionManager&) { window->SaveForSessionEnd(); });
@@ -86,6 +96,9 @@ int RunRivuka(QApplication& app, const TCommandLine& line)
     window->SetAboutBox(nullptr);
     view.reset();
     about.reset();
+    // The end commits the memo and writes the files; when they cannot be written,
+    // the run does not end as a success.
+    const bool saved = window->EndRun();
     mainWindow.reset();
-    return code;
+    return saved ? code : 1;
 }

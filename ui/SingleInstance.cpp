@@ -4,7 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSocketNotifier>
+#include <QMetaObject>
+#include <poll.h>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -15,8 +16,15 @@
 #include <unistd.h>
 
 namespace {
-constexpr int ContactTimeoutMs = 2000;
 constexpr char ActivateMessage[] = "activate\n";
+constexpr char AnswerMessage[] = "ok\n";
+// How long the answering thread waits for a caller's request.
+constexpr int RequestTimeoutMs = 2000;
+
+timeval TimeoutOf(int milliseconds)
+{
+    return timeval {milliseconds / 1000, (milliseconds % 1000) * 1000};
+}
 
 // The address of a socket file; false when the path does not fit in one.
 bool ToAddress(const QByteArray& path, sockaddr_un& address)
@@ -55,6 +63,15 @@ TSingleInstance::TSingleInstance(const QString& dataFolder, QObject* parent)
 
 TSingleInstance::~TSingleInstance()
 {
+    if (Answerer.joinable()) {
+        const char stop = 's';
+        (void)!::write(StopPipe[1], &stop, 1);
+        Answerer.join();
+    }
+    for (int fd : StopPipe) {
+        if (fd >= 0)
+            ::close(fd);
+    }
     if (ServerFd >= 0) {
         ::close(ServerFd);
         ::unlink(ServerPath.constData());
@@ -85,8 +102,11 @@ TSingleInstance::TResult TSingleInstance::Acquire()
     LockPath = QFile::encodeName(QDir(Folder).filePath(LockFileName()));
     for (;;) {
         const int fd = ::open(LockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (fd < 0)
-            return TResult::Failed;
+        if (fd < 0) {
+            // Nothing can be written there, so no writer can own it either.
+            const bool notWritable = errno == EROFS || errno == EACCES || errno == EPERM;
+            return notWritable && QFileInfo(Folder).isDir() ? TResult::ReadOnly : TResult::Failed;
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const bool heldByAnother = errno == EWOULDBLOCK;
             ::close(fd);
@@ -112,13 +132,23 @@ bool TSingleInstance::AskOwnerToActivate()
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return false;
-    const timeval timeout {ContactTimeoutMs / 1000, 0};
+    const timeval timeout = TimeoutOf(ContactTimeoutMs);
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     const std::size_t length = sizeof ActivateMessage - 1;
-    const bool sent = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+    bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
         && ::send(fd, ActivateMessage, length, MSG_NOSIGNAL) == static_cast<ssize_t>(length);
+    if (answered) {
+        // The owner's answer; an owner that closes without one has read the request too.
+        char reply[8];
+        ssize_t got;
+        do
+            got = ::recv(fd, reply, sizeof reply, 0);
+        while (got < 0 && errno == EINTR);
+        answered = got >= 0;
+    }
     ::close(fd);
-    return sent;
+    return answered;
 }
 
 void TSingleInstance::StartServer()
@@ -127,47 +157,58 @@ void TSingleInstance::StartServer()
     sockaddr_un address;
     if (!ToAddress(path, address))
         return; // the window cannot be brought forward, but the folder is still ours
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return;
     // We hold the lock, so a socket of that name is left over from a crashed run.
     ::unlink(path.constData());
+    // Many starts at once (a desktop that opens the program for each of several
+    // files) must all find room in the queue.
     if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0
-        || ::listen(fd, 4) != 0) {
+        || ::listen(fd, SOMAXCONN) != 0 || ::pipe2(StopPipe, O_CLOEXEC) != 0) {
         ::close(fd);
         return;
     }
     ::chmod(path.constData(), S_IRUSR | S_IWUSR);
     ServerFd = fd;
     ServerPath = path;
-    auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &TSingleInstance::AcceptRequests);
+    Answerer = std::thread([this] { Serve(); });
 }
 
-void TSingleInstance::AcceptRequests()
+void TSingleInstance::Serve()
 {
-    int connection;
-    while ((connection = ::accept4(ServerFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) >= 0) {
-        if (!PeerIsThisUser(connection)) {
-            ::close(connection);
-            continue;
+    for (;;) {
+        pollfd watched[2] = {{ServerFd, POLLIN, 0}, {StopPipe[0], POLLIN, 0}};
+        if (::poll(watched, 2, -1) < 0) {
+            if (errno == EINTR)
+                continue;
+            return;
         }
-        auto* notifier = new QSocketNotifier(connection, QSocketNotifier::Read, this);
-        connect(notifier, &QSocketNotifier::activated, this,
-            [this, connection, notifier] { ReadRequest(connection, notifier); });
-        ReadRequest(connection, notifier); // the request may have arrived already
+        if (watched[1].revents != 0)
+            return;
+        const int connection = ::accept4(ServerFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (connection < 0)
+            continue;
+        if (PeerIsThisUser(connection))
+            Answer(connection);
+        ::close(connection);
     }
 }
 
-void TSingleInstance::ReadRequest(int connection, QSocketNotifier* notifier)
+void TSingleInstance::Answer(int connection)
 {
+    // A caller that sends nothing cannot hold the thread for long.
+    const timeval timeout = TimeoutOf(RequestTimeoutMs);
+    ::setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    ::setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     char bytes[64];
-    const ssize_t got = ::recv(connection, bytes, sizeof bytes, 0);
-    if (got < 0 && (errno == EAGAIN || errno == EINTR))
-        return; // not yet: the notifier calls again
-    if (got > 0 && QByteArray::fromRawData(bytes, got).contains("activate"))
-        emit ActivationRequested();
-    notifier->setEnabled(false);
-    notifier->deleteLater();
-    ::close(connection);
+    ssize_t got;
+    do
+        got = ::recv(connection, bytes, sizeof bytes, 0);
+    while (got < 0 && errno == EINTR);
+    if (got <= 0 || !QByteArray::fromRawData(bytes, got).contains("activate"))
+        return;
+    ::send(connection, AnswerMessage, sizeof AnswerMessage - 1, MSG_NOSIGNAL);
+    // The window comes forward on its own thread, when its event loop next runs.
+    QMetaObject::invokeMethod(this, [this] { emit ActivationRequested(); }, Qt::QueuedConnection);
 }

@@ -11,12 +11,16 @@
 // removes the lock file at its end. The socket is a plain Unix-domain socket rather
 // than QLocalServer: QtNetwork would bring Kerberos and the proxy libraries into
 // every start of the program.
+//
+// The owner answers on a thread of its own, so a second start gets its answer at
+// once even while the window is busy (a download, a modal box, a slow start); the
+// window is brought forward when its event loop next runs. A second start waits up
+// to ContactTimeoutMs for the answer.
 #pragma once
 
 #include <QObject>
 #include <QString>
-
-class QSocketNotifier;
+#include <thread>
 
 class TSingleInstance : public QObject
 {
@@ -26,8 +30,9 @@ public:
     enum class TResult {
         Owner, // this process owns the folder
         OtherRunning, // another Rivuka owns it and was asked to come forward
-        NoContact, // another Rivuka owns it but did not answer
-        Failed, // the lock file cannot be opened (the folder is missing or not writable)
+        NoContact, // another Rivuka owns it but did not answer in time (it is busy)
+        ReadOnly, // the folder cannot be written: to be opened for reading, without a lock
+        Failed, // the lock file cannot be opened (the folder is missing or not a folder)
     };
 
     // The folder must exist before Acquire.
@@ -42,6 +47,9 @@ public:
 
     static QString LockFileName() { return QStringLiteral("Rivuka.lock"); }
 
+    // How long a second start waits for the owner's answer.
+    static constexpr int ContactTimeoutMs = 10000;
+
 signals:
     // A second start asked the owner to bring its window forward.
     void ActivationRequested();
@@ -49,12 +57,14 @@ signals:
 private:
     bool AskOwnerToActivate();
     void StartServer();
-    void AcceptRequests();
-    void ReadRequest(int connection, QSocketNotifier* notifier);
+    void Serve(); // the answering thread
+    void Answer(int connection);
 
     QString Folder;
     int LockFd = -1; // the locked file, while this process owns the folder
     QByteArray LockPath;
     int ServerFd = -1;
     QByteArray ServerPath; // the socket file this owner made, removed at the end
+    int StopPipe[2] = {-1, -1}; // a byte in it ends the answering thread
+    std::thread Answerer;
 };

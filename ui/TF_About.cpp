@@ -101,7 +101,8 @@ void TF_About::CreateControls()
 
     Edit_Site = new QLineEdit(this);
     Edit_Site->setObjectName("Edit_Site");
-    Edit_Site->setGeometry(108, 64, 189, 18);
+    // Wide to the right edge of the credits below: the guide's address is a long path.
+    Edit_Site->setGeometry(108, 64, 277, 18);
     Edit_Site->setReadOnly(true);
     Edit_Site->setFrame(false);
     QFont siteFont = PixelFont(FixedFontName, NinePointPixels);
@@ -143,7 +144,12 @@ void TF_About::FormCreate()
 {
     Label_Ver->setText(QStringLiteral("Ver.") + RIVUKA_VERSION);
     Label_Ver->adjustSize();
-    Edit_Site->setText(QString::fromStdString(SupportPageUrl()));
+    // An address longer than the field loses its middle, so that both the kind of
+    // address and the page's name show; the whole address is the tool tip. The
+    // field draws its text 2 pixels inside each edge.
+    const QString site = QString::fromStdString(SupportPageUrl());
+    Edit_Site->setText(Edit_Site->fontMetrics().elidedText(site, Qt::ElideMiddle, Edit_Site->width() - 6));
+    Edit_Site->setToolTip(site);
     Edit_Site->setCursorPosition(0);
     Label_Copyright->setText(QStringLiteral("Copyright (C) 2026 the Rivuka authors"));
     Label_Copyright->adjustSize();

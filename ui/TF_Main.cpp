@@ -5,10 +5,12 @@
 #include "FileNameEx.h"
 #include "MainSettings.h"
 #include "MemoEdit.h"
+#include "PageRepairs.h"
 #include "RivukaError.h"
 #include "SjisBridge.h"
 #include "SupportEditor.h"
 #include "TF_View.h"
+#include "WindowPlace.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,6 +34,7 @@ TF_Main::TF_Main(const std::string& dataFolder, QWidget* parent)
     EditSupport = std::make_unique<TEditSupport>();
     EditSupport->Editor = RichEdit;
     EditSupport->OwnerForm = this;
+    EditSupport->ShowStatus = [this](const QString& text) { SetStatusText(3, text); };
     CreateMenus();
     CreateFind();
     FormCreate(this);
@@ -59,6 +62,7 @@ void TF_Main::FormCreate(QObject*)
 {
     EditorPort = std::make_unique<TSupportEditor>(*EditSupport);
     Presenter = std::make_unique<TMemoPresenter>(DataFolderPath, *EditorPort, static_cast<TMemoView&>(*this));
+    Presenter->SetHeldMemoFile(SettingsPath());
     FrameBevelCount = 0;
     CreateFrameBevels();
     for (int i = 0; i < 17; ++i)
@@ -86,32 +90,22 @@ void TF_Main::FormShow(QObject*)
     Presenter->ShowFirst();
     FirstShow = false;
     Presenter->ShowCaretStatus();
+    ShowReadOnlyState();
+    if (const QString notice = NulRepairNotice(Presenter->Pages()); !notice.isEmpty())
+        ShowErrorMessage(this, notice);
 }
 
 void TF_Main::FormDestroy(QObject*)
 {
-    // A window that was never shown never showed a memo: committing its empty
-    // editor would wipe the selected memo, and its settings were never read.
-    if (FirstShow || !Presenter)
-        return;
-    // The first step that fails ends the shutdown after its message.
-    RunGuarded(this, [this] { CommitAndWriteFiles(); });
+    EndRun();
 }
 
 void TF_Main::CommitAndWriteFiles()
 {
+    if (ReadOnlyData)
+        return;
     Presenter->CommitCurrentMemo();
-    try {
-        Presenter->Pages().SaveAll();
-    } catch (const RivukaError&) {
-        // The held memo may come from a page written before the failure, which no
-        // longer has it: it is kept all the same. Only the first failure is reported.
-        try {
-            SaveHeldMemo();
-        } catch (const RivukaError&) {
-        }
-        throw;
-    }
+    Presenter->SavePages();
     SaveSettings();
     SaveHeldMemo();
 }
@@ -134,10 +128,11 @@ void TF_Main::LoadSettings()
     const TMainSettings s = TMainSettings::Read(SettingsPath());
     StoredLeft = s.Left;
     StoredTop = s.Top;
-    if (WindowPlaceKnown())
-        move(s.Left, s.Top);
     // The minimum size raises smaller values.
     resize(s.Width, s.Hight);
+    // Placed already when the native window did not exist yet (setVisible).
+    if (WindowPlaceKnown() && !PlacedBeforeShow)
+        PlaceWindowFrame(*this, QPoint(s.Left, s.Top));
     SoftTitle = s.Title;
     Presenter->Pages().SetTabIndex(s.TabIndex);
     CheckBox_Uetume->setChecked(s.TopTrim); // the presenter follows the box
@@ -170,7 +165,12 @@ void TF_Main::SaveForSessionEnd()
 {
     if (FirstShow || !Presenter)
         return;
-    RunGuarded(this, [this] { CommitAndWriteFiles(); });
+    // The session may end without anybody to read a question.
+    try {
+        CommitAndWriteFiles();
+    } catch (const std::exception& error) {
+        KeepUnsavedMemos(error.what());
+    }
 }
 
 void TF_Main::BringToFront()
@@ -195,6 +195,23 @@ QString TF_Main::StatusText(int panel) const
     return {};
 }
 
+void TF_Main::setVisible(bool visible)
+{
+    // The stored place is the frame's corner, and only a place given before the
+    // native window exists is taken as such; the rest of the settings follow in
+    // FormShow, which also reports a file that cannot be read.
+    if (visible && FirstShow && !testAttribute(Qt::WA_WState_Created) && WindowPlaceKnown()) {
+        try {
+            const TMainSettings s = TMainSettings::Read(SettingsPath());
+            resize(s.Width, s.Hight);
+            PlaceWindowFrame(*this, QPoint(s.Left, s.Top));
+            PlacedBeforeShow = true;
+        } catch (const RivukaError&) {
+        }
+    }
+    QMainWindow::setVisible(visible);
+}
+
 void TF_Main::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
@@ -203,6 +220,10 @@ void TF_Main::showEvent(QShowEvent* event)
 
 void TF_Main::closeEvent(QCloseEvent* event)
 {
+    if (!SaveBeforeClose()) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (event->isAccepted())
         emit Closed();

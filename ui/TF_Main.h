@@ -77,6 +77,23 @@ public:
     // Brings the window to the front (a second start of the program asked for it).
     void BringToFront();
     QString StatusText(int panel) const;
+    // Places the window from the settings file before its first show.
+    void setVisible(bool visible) override;
+
+    // ---- a save that fails at the end (TF_MainShutdown.cpp) ----
+    // Closes where nobody can answer (a signal): a failed save does not ask but puts
+    // the unsaved memos into the rescue folder; an open question box is dismissed.
+    void CloseUnattended();
+    // The end of the run's writes (the destruction runs it when nobody did):
+    // false when a file could not be written; the message said where the unsaved
+    // memos went.
+    bool EndRun();
+
+    // ---- a data folder that cannot be written (TF_MainReadOnly.cpp) ----
+    // Before the first show: the memos are shown in view mode only, the title bar
+    // and the status bar say that changes cannot be saved, and nothing is written.
+    void OpenReadOnly();
+    bool ReadOnlyFolder() const { return ReadOnlyData; }
 
 signals:
     // The window was closed: the program ends.
@@ -99,6 +116,16 @@ private:
     void SetStatusText(int panel, const QString& text);
     // Whether the display server lets the program place its window and tells where it is.
     static bool WindowPlaceKnown();
+
+    // A close by the user saves first; false keeps the window open.
+    bool SaveBeforeClose();
+    // After a failed end: the rescue folder, stderr and the message.
+    void KeepUnsavedMemos(const char* error);
+    void ShowReadOnlyState();
+    bool ReadOnlyData = false;
+    bool Unattended = false; // nobody can answer a question at the close
+    bool RunEnded = false; // EndRun has run
+    bool RescuedAtClose = false; // the user chose the rescue folder at the close
 
     // ---- controls (TF_MainLayout.cpp) ----
     void CreateControls();
@@ -190,6 +217,7 @@ private:
     // unchanged where the display server does not tell window positions.
     int StoredLeft = 200;
     int StoredTop = 200;
+    bool PlacedBeforeShow = false; // the stored place was applied before the first show
     TF_View* Viewer = nullptr;
     TF_About* AboutBox = nullptr;
     std::unique_ptr<TMemoEditor> EditorPort; // the presenter's view of EditSupport

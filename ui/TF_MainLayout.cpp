@@ -7,6 +7,7 @@
 #include "MemoEdit.h"
 #include "Palette.h"
 #include "ShownFont.h"
+#include "SpeedButton.h"
 #include "TF_Main.h"
 #include "ToolText.h"
 #include "UrlDropEdit.h"
@@ -104,7 +105,7 @@ QFrame* MakeLine(QWidget* parent, const char* name)
 QToolButton* MakeSpeedButton(QWidget* parent, const QString& name, QRect place, const QString& caption,
     const QString& hint, const QFont& font)
 {
-    auto* button = new QToolButton(parent);
+    auto* button = new TSpeedButton(parent);
     button->setObjectName(name);
     button->setGeometry(place);
     button->setText(caption);
@@ -215,19 +216,25 @@ void TF_Main::CreateControls()
     Panel_Url_Drag->setFrameShape(QFrame::Panel);
     Panel_Url_Drag->setFrameShadow(QFrame::Sunken);
     Panel_Url_Drag->setGeometry(0, 0, 181, 0);
+    // Opaque: the memo column's label and buttons must not show through.
+    Panel_Url_Drag->setAutoFillBackground(true);
     auto* dropColumn = new QVBoxLayout(Panel_Url_Drag);
     dropColumn->setContentsMargins(1, 1, 1, 1);
     dropColumn->setSpacing(0);
+    // The header is at least 19 pixels high and grows to hold its whole text,
+    // which is wider than the column in the Japanese fonts and goes on a second line.
     Panel5 = MakePanel(Panel_Url_Drag, "Panel5");
-    Panel5->setFixedHeight(19);
-    auto* panel5Line = new QVBoxLayout(Panel5);
-    panel5Line->setContentsMargins(0, 0, 0, 0);
-    panel5Line->addStretch(1);
-    Bevel4 = MakeLine(Panel5, "Bevel4");
-    panel5Line->addWidget(Bevel4);
+    Panel5->setMinimumHeight(19);
+    auto* panel5Lines = new QVBoxLayout(Panel5);
+    panel5Lines->setContentsMargins(0, 3, 0, 0);
+    panel5Lines->setSpacing(1);
     Label2 = new QLabel(QStringLiteral("ここににURLをドラッグして下さい"), Panel5);
     Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->move(4, 3);
+    Label2->setWordWrap(true);
+    Label2->setContentsMargins(4, 0, 2, 0);
+    panel5Lines->addWidget(Label2);
+    Bevel4 = MakeLine(Panel5, "Bevel4");
+    panel5Lines->addWidget(Bevel4);
     dropColumn->addWidget(Panel5);
     RichEdit_Url_Drag = new TUrlDropEdit(Panel_Url_Drag);
     RichEdit_Url_Drag->setObjectName(QStringLiteral("RichEdit_Url_Drag"));

@@ -42,6 +42,14 @@ TEST(PageTitle, Extraction)
         // UTF-8 lines go to code page 932 ("日本語" behind a tag)
         {"<title>\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e</title>", "\x93\xfa\x96\x7b\x8c\xea"},
         {"<title>" + KanjiTitle + "</title>", KanjiTitle}, // code page 932 stays
+        // a title lies in the head: reading stops where the head ends
+        {"<html><head><title>A</title></head>", "A"},
+        {"<head>\r\n</HEAD>\r\n<title>A</title>", ""},
+        {"<html>\n<Body>\n<title>A</title>", ""},
+        {"<head></head><title>A</title>", ""},
+        {"<title>A</head></title>", "A</head>"}, // inside the title the marks do not count
+        {"<title>\r\n<body>A</title>", "\r\n<body>A"},
+        {"\n\n\n\n<title>A</title>", "A"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ExtractTitle(c.Body), c.Expected) << c.Body;
@@ -51,6 +59,15 @@ TEST(PageTitle, UndecodableUtf8LineEndsTheExtraction)
 {
     // A line marked as UTF-8 that holds no UTF-8 character at all.
     EXPECT_THROW(ExtractTitle("\xef\xbb\xbf\xff\xff\r\n<title>x</title>"), RivukaError);
+}
+
+TEST(PageTitle, ReadingStopsAtTheTitleOrTheHeadEnd)
+{
+    // The undecodable line behind the stop is never read.
+    const std::string badLine = "\r\n\xef\xbb\xbf\xff\xff\r\n";
+    EXPECT_EQ(ExtractTitle("<title>x</title>" + badLine), "x");
+    EXPECT_EQ(ExtractTitle("<head></head>" + badLine + "<title>x</title>"), "");
+    EXPECT_THROW(ExtractTitle("<head>" + badLine + "<title>x</title>"), RivukaError);
 }
 
 TEST(PageTitle, ForeignPagesGiveShiftJisTitles)

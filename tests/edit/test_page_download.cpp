@@ -101,7 +101,7 @@ TEST_F(PageDownloadTest, Redirects)
         {"/moved/301", TDownloadEnd::Complete, "<title>Target</title>"},
         {"/moved/308", TDownloadEnd::Complete, "<title>Target</title>"},
         {"/hop/10", TDownloadEnd::Complete, "<title>Target</title>"},
-        {"/hop/11", TDownloadEnd::Refused, ""},
+        {"/hop/11", TDownloadEnd::TooManyRedirects, ""},
         {"/to-file", TDownloadEnd::Refused, ""},
         {"/to-ftp", TDownloadEnd::Refused, ""},
         {"/to-gopher", TDownloadEnd::Refused, ""},
@@ -197,8 +197,46 @@ TEST_F(PageDownloadTest, BrokenTransfersKeepWhatCame)
 TEST_F(PageDownloadTest, ConnectionRefused)
 {
     const TDownload got = DownloadPage("http://127.0.0.1:" + std::to_string(ClosedPort()) + "/");
-    EXPECT_EQ(got.End, TDownloadEnd::Failed);
+    EXPECT_EQ(got.End, TDownloadEnd::ConnectionRefused);
     EXPECT_EQ(got.Body, "");
+}
+
+TEST_F(PageDownloadTest, CancelEndsAWaitingTransfer)
+{
+    // The server takes the request and never answers; only the cancel can end the
+    // download before the 20 s time-out.
+    TLocalHttpServer web;
+    std::atomic<bool> arrived {false}, release {false};
+    web.Server.Get("/", [&](const httplib::Request&, httplib::Response& res) {
+        arrived = true;
+        while (!release)
+            std::this_thread::sleep_for(10ms);
+        res.set_content("late", "text/plain");
+    });
+    std::atomic<bool> asked {false};
+    web.Server.Get("/early", [&](const httplib::Request&, httplib::Response& res) {
+        asked = true;
+        res.set_content("x", "text/plain");
+    });
+    web.Start();
+
+    TDownloadCancel cancel;
+    std::thread canceller([&] {
+        while (!arrived)
+            std::this_thread::sleep_for(10ms);
+        cancel.Cancel();
+    });
+    const TDownload got = DownloadPage(web.Url("/"), {}, &cancel);
+    canceller.join();
+    release = true;
+    EXPECT_EQ(got.End, TDownloadEnd::Cancelled);
+    EXPECT_EQ(got.Body, "");
+
+    // A cancel made before the start ends the download before it connects.
+    TDownloadCancel early;
+    early.Cancel();
+    EXPECT_EQ(DownloadPage(web.Url("/early"), {}, &early).End, TDownloadEnd::Cancelled);
+    EXPECT_FALSE(asked);
 }
 
 TEST_F(PageDownloadTest, TlsCertificateAndHostNameAreVerified)

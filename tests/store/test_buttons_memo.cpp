@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -102,7 +103,11 @@ TEST(ButtonsMemo, WhatMarksThePageModified)
 {
     const ModifiedCase cases[] = {
         {"same text", [](TButtonsMemo& p) { p.SetCurrentMemo("a\r\n"); }, false},
-        {"text less its final break", [](TButtonsMemo& p) { p.SetCurrentMemo("a"); }, true},
+        // The editor's text lacks the final break that a stored memo has: same lines.
+        {"text less its final break", [](TButtonsMemo& p) { p.SetCurrentMemo("a"); }, false},
+        {"bare line feeds", [](TButtonsMemo& p) { p.SetCurrentMemo("a\n"); }, false},
+        {"a line more", [](TButtonsMemo& p) { p.SetCurrentMemo("a\r\nb"); }, true},
+        {"an empty line more", [](TButtonsMemo& p) { p.SetCurrentMemo("a\r\n\r\n"); }, true},
         {"top position", [](TButtonsMemo& p) { p.SetCurrentTopPos(40); }, false},
         {"read the selected memo", [](TButtonsMemo& p) { p.GetMemo(2); }, false},
         {"read another memo", [](TButtonsMemo& p) { p.GetMemo(3); }, true},
@@ -300,7 +305,7 @@ TEST(ButtonsMemo, FailedSaveKeepsTheOldFileAndModified)
 
     page.SetCurrentMemo(std::string(5000, 'x'));
     fs::create_directory(page.FilePath() + ".tmp");
-    EXPECT_EQ(ErrorOf([&] { page.Save(); }), "ファイル " + page.FilePath() + " を作成できません");
+    EXPECT_EQ(ErrorOf([&] { page.Save(); }), "ファイル " + page.FilePath() + " を作成できません\n同じ名前のフォルダがあります");
     EXPECT_TRUE(page.Modified);
     EXPECT_EQ(ReadBytes(page.FilePath()), old);
     fs::remove(page.FilePath() + ".tmp");
@@ -310,7 +315,7 @@ TEST(ButtonsMemo, FailedSaveKeepsTheOldFileAndModified)
         const FileSizeLimit limit(1000);
         error = ErrorOf([&] { page.Save(); });
     }
-    EXPECT_EQ(error, "ストリームへの書き込みエラー");
+    EXPECT_EQ(error, "ストリームへの書き込みエラー\nファイル " + page.FilePath() + "\nファイルが大きすぎます");
     EXPECT_TRUE(page.Modified);
     EXPECT_EQ(ReadBytes(page.FilePath()), old);
     EXPECT_FALSE(fs::exists(page.FilePath() + ".tmp"));
@@ -331,6 +336,89 @@ TEST(ButtonsMemo, FailedLoadChangesNothing)
     EXPECT_TRUE(page.Modified);
     EXPECT_EQ(
         ErrorOf([&] { TButtonsMemo(0, folder.Path()); }), "ファイル " + page.FilePath() + " は開けません");
+}
+
+// A page file of 17 memos in the program's own form; memo 1 is given as stored.
+std::string SeventeenMemoPage(const std::string& firstMemoValue)
+{
+    std::string file = "[Tab]\r\nTitle=title\r\nButtonIndex=0\r\n\r\n";
+    for (int slot = 0; slot < TButtonsMemo::SlotCount; ++slot) {
+        const std::string value
+            = slot == 0 ? firstMemoValue : "\"memo " + std::to_string(slot + 1) + " " + Hyou + "\"";
+        file += "[Button" + std::to_string(slot) + "]\r\nMemo=" + value + "\r\nTopPos=0\r\n\r\n";
+    }
+    return file;
+}
+
+TEST(ButtonsMemo, ANulByteInTheFileHidesNoMemo)
+{
+    using namespace std::string_literals;
+    struct Case
+    {
+        const char* Name;
+        std::string File;
+        std::string Title;
+        std::string FirstMemo; // as read: the NUL is a space
+    };
+    std::string inTitle = SeventeenMemoPage("\"memo 1\"");
+    inTitle.replace(inTitle.find("title"), 5, "ti\0le"s);
+    const Case cases[] = {
+        {"in a quoted memo", SeventeenMemoPage("\"memo\0 1 "s + Hyou + "\""), "title", "memo  1 " + Hyou + "\r\n"},
+        // A space ends a bare item: the line splits, but no byte of it is lost.
+        {"in a bare memo", SeventeenMemoPage("ab\0cd,ef"s), "title", "ab\r\ncd\r\nef\r\n"},
+        {"in the title", inTitle, "ti le", "memo 1\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempFolder folder;
+        WriteBytes(folder.File("TabData_00.ini"), c.File);
+
+        TButtonsMemo page(0, folder.Path());
+        EXPECT_EQ(page.NulBytesReplaced, 1u);
+        EXPECT_EQ(page.GetTitle(), c.Title);
+        EXPECT_EQ(page.Memos[0], c.FirstMemo);
+        for (int slot = 1; slot < TButtonsMemo::SlotCount; ++slot) {
+            EXPECT_EQ(page.Memos[slot], "memo " + std::to_string(slot + 1) + " " + Hyou + "\r\n") << slot;
+        }
+        // The page is written again with a space in the NUL's place, every memo kept.
+        EXPECT_TRUE(page.Modified);
+        page.Save();
+        EXPECT_EQ(ReadBytes(page.FilePath()).find('\0'), std::string::npos);
+        TButtonsMemo again(0, folder.Path());
+        EXPECT_EQ(again.NulBytesReplaced, 0u);
+        EXPECT_FALSE(again.Modified);
+        for (int slot = 0; slot < TButtonsMemo::SlotCount; ++slot) {
+            EXPECT_EQ(again.Memos[slot], page.Memos[slot]) << slot;
+        }
+    }
+}
+
+TEST(ButtonsMemo, ASaveOfTheSameBytesLeavesTheFileInPlace)
+{
+    TempFolder folder;
+    TButtonsMemo page(0, folder.Path());
+    page.SetCurrentMemo("typed\r\nin the editor");
+    page.Save();
+    const std::string path = page.FilePath();
+    struct stat before = {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+
+    // What the editor gives back after the save: the memo less its final break.
+    page.SetCurrentMemo("typed\r\nin the editor");
+    EXPECT_FALSE(page.Modified);
+    // A slot click on the selected slot marks the page, but its bytes stay the same.
+    page.SetButtonIndex(0);
+    page.Save();
+    EXPECT_FALSE(page.Modified);
+    struct stat after = {};
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the file was replaced by a copy of itself";
+
+    page.SetCurrentMemo("typed\r\nin the editor\r\nand more");
+    page.Save();
+    ASSERT_EQ(::stat(path.c_str(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_NE(ReadBytes(path).find("and more"), std::string::npos);
 }
 
 } // namespace

@@ -7,7 +7,11 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -75,19 +79,19 @@ TEST(SafeFileWrite, FailuresLeaveTheOldFileWhole)
             [](const TempFolder& folder, std::string& path) {
                 WriteBytes(folder.File("notafolder"), "old");
                 path = folder.File("notafolder/TabData_00.ini");
-                return "ファイル " + path + " を作成できません";
+                return "ファイル " + path + " を作成できません\nパスの途中にフォルダではないものがあります";
             }},
         {"the temporary name is taken by a folder",
             [](const TempFolder&, std::string& path) {
                 fs::create_directory(path + ".tmp");
-                return "ファイル " + path + " を作成できません";
+                return "ファイル " + path + " を作成できません\n同じ名前のフォルダがあります";
             }},
         {"the file is a folder",
             [](const TempFolder& folder, std::string& path) {
                 path = folder.File("dir.ini");
                 fs::create_directory(path);
                 WriteBytes(path + "/inside", "old");
-                return "ファイル " + path + " を作成できません";
+                return "ファイル " + path + " を作成できません\n同じ名前のフォルダがあります";
             }},
     };
     for (const auto& c : cases) {
@@ -112,7 +116,7 @@ TEST(SafeFileWrite, AShortWriteLeavesTheOldFileWhole)
         const FileSizeLimit limit(100);
         error = ErrorOf([&] { WriteWholeFile(path, std::string(1000, 'x')); });
     }
-    EXPECT_EQ(error, "ストリームへの書き込みエラー");
+    EXPECT_EQ(error, "ストリームへの書き込みエラー\nファイル " + path + "\nファイルが大きすぎます");
     EXPECT_EQ(ReadBytes(path), "old");
     EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
@@ -190,6 +194,43 @@ TEST(SafeFileWrite, ANewDataFolderIsPrivateAndAnOldOneKeepsItsMode)
     WriteBytes(folder.File("plain"), "x");
     EXPECT_FALSE(MakePrivateFolder(folder.File("plain")));
     EXPECT_FALSE(MakePrivateFolder(folder.File("plain/below")));
+}
+
+// A full disk, as root meets it too: a tiny tmpfs mounted in a mount namespace of a
+// child process of its own, so nothing outside the test sees it.
+TEST(SafeFileWrite, AFullDiskIsNamedInTheMessage)
+{
+    TempFolder folder;
+    const std::string path = folder.File("TabData_00.ini");
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(report[0]);
+        const bool mounted = (::unshare(CLONE_NEWNS) == 0 || ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0)
+            && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+            && ::mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=16k") == 0;
+        std::string text = "no mount";
+        if (mounted) {
+            WriteWholeFile(path, "old");
+            text = ErrorOf([&] { WriteWholeFile(path, std::string(64 * 1024, 'x')); });
+            text += "|" + ReadBytes(path) + "|" + (fs::exists(path + ".tmp") ? "tmp" : "");
+        }
+        (void)!::write(report[1], text.data(), text.size());
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(report[0]);
+    ::waitpid(child, nullptr, 0);
+    if (text == "no mount") {
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    }
+    EXPECT_EQ(text, "ストリームへの書き込みエラー\nファイル " + path + "\nディスクに空きがありません|old|");
 }
 
 } // namespace

@@ -116,7 +116,7 @@ TEST(TabMemo, FirstFailingPageEndsTheCall)
     }
     const std::string blocked = folder.File("TabData_04.ini");
     fs::create_directory(blocked + ".tmp");
-    EXPECT_EQ(ErrorOf([&] { memo.SaveAll(); }), "ファイル " + blocked + " を作成できません");
+    EXPECT_EQ(ErrorOf([&] { memo.SaveAll(); }), "ファイル " + blocked + " を作成できません\n同じ名前のフォルダがあります");
     for (int page = 0; page < memo.Count(); ++page) {
         SCOPED_TRACE(page);
         EXPECT_EQ(memo.Pages[page]->Modified, page >= 4);

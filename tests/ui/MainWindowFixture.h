@@ -5,6 +5,7 @@
 
 #include "CommandGuard.h"
 #include "Dialogs.h"
+#include "SaveFailure.h"
 #include "MemoEdit.h"
 #include "SjisBridge.h"
 #include "TF_About.h"
@@ -83,6 +84,21 @@ protected:
             Confirms.push_back({text, topLeft});
             return ConfirmAnswer;
         });
+        PreviousSaveFailure = SetSaveFailureAnswerer([this](const QString& message) {
+            SaveQuestions.push_back(message);
+            TSaveFailureChoice answer = TSaveFailureChoice::RescueAndEnd;
+            if (!SaveAnswers.empty()) {
+                answer = SaveAnswers.front();
+                SaveAnswers.pop_front();
+            }
+            return answer;
+        });
+        // A rescue after a failed end goes to the test's own folders.
+        ASSERT_TRUE(Home.isValid());
+        PreviousHome = qgetenv("HOME");
+        PreviousStateHome = qgetenv("XDG_STATE_HOME");
+        qputenv("HOME", QFile::encodeName(Home.path()));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(Home.filePath("state")));
         QGuiApplication::clipboard()->clear();
     }
 
@@ -92,6 +108,12 @@ protected:
         SetErrorReporter(PreviousReporter);
         SetInputAnswerer(PreviousInput);
         SetConfirmAnswerer(PreviousConfirm);
+        SetSaveFailureAnswerer(PreviousSaveFailure);
+        qputenv("HOME", PreviousHome);
+        if (PreviousStateHome.isNull())
+            qunsetenv("XDG_STATE_HOME");
+        else
+            qputenv("XDG_STATE_HOME", PreviousStateHome);
     }
 
     // Makes and shows the window on the test's folder.
@@ -175,8 +197,14 @@ protected:
     std::deque<std::optional<QString>> InputAnswers; // nothing: Cancel
     std::vector<TConfirm> Confirms;
     bool ConfirmAnswer = true;
+    std::vector<QString> SaveQuestions; // asked after a failed save at a close
+    std::deque<TSaveFailureChoice> SaveAnswers; // none left: the rescue and the end
+    QTemporaryDir Home; // HOME and XDG_STATE_HOME of the test
 
 private:
+    SaveFailureAnswerer PreviousSaveFailure;
+    QByteArray PreviousHome;
+    QByteArray PreviousStateHome;
     ErrorReporter PreviousReporter;
     InputAnswerer PreviousInput;
     ConfirmAnswerer PreviousConfirm;

@@ -1,5 +1,6 @@
 // The about box: its parts in their places, its texts, the support page it names and
 // opens, and its modal, fixed-size dialog behaviour.
+#include "HeldMemo.h"
 #include "SupportPage.h"
 #include "TF_About.h"
 
@@ -11,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -34,7 +36,7 @@ TEST(AboutBox, PartsSitInTheirPlaces)
         {"Label_Name", QRect(108, 32, 0, 0)},
         {"Label_Copyright", QRect(12, 276, 0, 0)},
         {"Button1", QRect(300, 264, 75, 25)},
-        {"Edit_Site", QRect(108, 64, 189, 18)},
+        {"Edit_Site", QRect(108, 64, 277, 18)}, // to the right edge of Memo1
         {"Label_Ver", QRect(208, 38, 0, 0)},
         {"Memo1", QRect(16, 108, 369, 129)},
     };
@@ -69,12 +71,32 @@ TEST(AboutBox, ShowsNameVersionSiteAndCopyright)
     EXPECT_TRUE(copyright->font().underline());
 
     auto* site = about.findChild<QLineEdit*>("Edit_Site");
-    EXPECT_EQ(site->text().toStdString(), SupportPageUrl());
     EXPECT_TRUE(site->isReadOnly());
     EXPECT_FALSE(site->hasFrame());
     EXPECT_TRUE(site->font().underline());
     EXPECT_EQ(site->palette().color(QPalette::Text), QColor(Qt::blue));
     EXPECT_EQ(site->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST(AboutBox, TheSiteAddressCanBeReadWhateverItsLength)
+{
+    // The address shows whole where it fits; a longer one keeps its start and its
+    // end around an ellipsis, all of it in view, and the whole address in the tool tip.
+    TF_About about;
+    about.show();
+    auto* site = about.findChild<QLineEdit*>("Edit_Site");
+    const QString address = QString::fromStdString(SupportPageUrl());
+    const QString shown = site->text();
+    EXPECT_EQ(site->toolTip(), address);
+    EXPECT_LE(site->fontMetrics().horizontalAdvance(shown), site->width() - 4) << shown.toStdString();
+    if (shown != address) {
+        ASSERT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+        const QStringList ends = shown.split(QChar(0x2026));
+        EXPECT_TRUE(address.startsWith(ends.first())) << shown.toStdString();
+        EXPECT_TRUE(address.endsWith(ends.last())) << shown.toStdString();
+        EXPECT_TRUE(shown.startsWith("file://")) << shown.toStdString();
+    }
+    EXPECT_TRUE(shown.endsWith("guide.html")) << shown.toStdString();
 }
 
 TEST(AboutBox, CreditsThankTheConversionAndDownloadLibraries)
@@ -176,6 +198,29 @@ TEST(SupportPage, NamesTheUserGuideBesideTheProgram)
     QFile guide(url.toLocalFile());
     ASSERT_TRUE(guide.open(QIODevice::ReadOnly)) << url.toLocalFile().toStdString();
     EXPECT_TRUE(guide.readAll().contains("Rivuka"));
+}
+
+TEST(SupportPage, TheGuideSaysWhatTheProgramDoes)
+{
+    QFile guideFile(QUrl::fromEncoded(QByteArray::fromStdString(SupportPageUrl())).toLocalFile());
+    ASSERT_TRUE(guideFile.open(QIODevice::ReadOnly));
+    const QString guide = QString::fromUtf8(guideFile.readAll());
+
+    // The held memo is kept in the settings file, in the section the guide names.
+    QTemporaryDir folder;
+    const std::string settings = folder.filePath("Rivuka.ini").toStdString();
+    THeldMemo held;
+    held.Memo = "held";
+    held.Write(settings);
+    QFile written(QString::fromStdString(settings));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(written.readAll().startsWith("[TempMemo]"));
+    EXPECT_TRUE(guide.contains("<code>[TempMemo]</code>"));
+    EXPECT_FALSE(guide.contains(QStringLiteral("失われます")));
+
+    // A second start shows no message box; it says so on the standard error.
+    EXPECT_TRUE(guide.contains(QStringLiteral("メッセージ\nボックスは出ません")));
+    EXPECT_TRUE(guide.contains(QStringLiteral("標準エラー出力")));
 }
 
 } // namespace

@@ -216,4 +216,34 @@ TEST_F(FindWindows, TheSearchWindowListsEveryHitAndShowsTheChosenOne)
     EXPECT_EQ(Rows().size(), 4u);
 }
 
+TEST_F(FindWindows, ADoubleClickShowsTheHitAndTheTopTrimDoesNotLoseIt)
+{
+    // The memo being edited starts with blank lines, which the commit before the
+    // jump trims away: the hit is still the one chosen (the second of the memo).
+    OpenOn(9, 2);
+    ToggleMode();
+    QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_Home, Qt::ControlModifier);
+    PressReturn();
+    PressReturn();
+    QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    TF_Search* search = Child<TF_Search>("F_Search");
+    search->Edit_Search->setText(U("パスワード"));
+    const std::vector<QString> expected = {
+        U("ページ10|表\\記とソ|4|パスワード: ﾊﾟｽﾜｰﾄﾞ"),
+        U("ページ10|表\\記とソ|4|パスワード: ﾊﾟｽﾜｰﾄﾞ"),
+    };
+    EXPECT_EQ(Rows(), expected);
+
+    QTreeView* list = search->List_Hits;
+    const QRect row = list->visualRect(list->model()->index(1, 3));
+    // A widget's double click in QTest is the second press only: the first comes before.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    EXPECT_TRUE(Window->Memos().WriteMode()) << "a single click chooses nothing";
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
+    EXPECT_FALSE(Window->Memos().WriteMode());
+    EXPECT_EQ(Window->Memos().Pages().Pages[9]->Memos[2], PlantedBytes(PlantedMemos[3].Text));
+    EXPECT_EQ(Selected(), U("ﾊﾟｽﾜｰﾄﾞ"));
+    EXPECT_EQ(Child<TMemoEdit>("RichEdit")->textCursor().blockNumber(), 1);
+}
+
 } // namespace

@@ -5,7 +5,10 @@
 #include "MainWindowFixture.h"
 
 #include <QDropEvent>
+#include <QFontInfo>
+#include <QLabel>
 #include <QMimeData>
+#include <QTimer>
 #include <atomic>
 
 namespace {
@@ -83,7 +86,20 @@ protected:
             ++Requests;
             res.set_content("<p>no title here</p>", "text/html");
         });
+        // Takes the request and answers only when released.
+        Web.Server.Get("/silent", [this](const httplib::Request&, httplib::Response& res) {
+            Arrived = true;
+            while (!Release)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            res.set_content("<title>Late</title>", "text/html");
+        });
         Web.Start();
+    }
+
+    void TearDown() override
+    {
+        Release = true;
+        TMainWindowTest::TearDown();
     }
 
     QString Url(const char* path) const { return QString::fromStdString(Web.Url(path)); }
@@ -120,6 +136,7 @@ protected:
 
     TLocalHttpServer Web;
     std::atomic<int> Requests {0};
+    std::atomic<bool> Arrived {false}, Release {false};
 };
 
 TEST_F(TUrlDrop, ALinkAddsAnEmptyLineItsTitleAndItsAddress)
@@ -157,6 +174,33 @@ TEST_F(TUrlDrop, ALinkAddsAnEmptyLineItsTitleAndItsAddress)
         EXPECT_EQ(AreaText(), "");
         EXPECT_TRUE(Child<QToolButton>("SpeedButton_GetUrl")->isChecked()); // ready for the next link
     }
+    EXPECT_TRUE(Errors.empty());
+}
+
+TEST_F(TUrlDrop, AServerThatNeverAnswersIsCancelledWithEscAndTheStatusBarSaysSo)
+{
+    const QString silent = Url("/silent");
+    const QString titled = Url("/titled");
+    OpenArea();
+    // Esc once the request is at the server; the window runs its event loop meanwhile.
+    QTimer escape;
+    escape.setInterval(10);
+    QObject::connect(&escape, &QTimer::timeout, [&] {
+        if (Arrived) {
+            escape.stop();
+            QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_Escape);
+        }
+    });
+    escape.start();
+    EXPECT_TRUE(Drop({silent, silent + "\nSilent", silent}));
+    EXPECT_TRUE(Arrived);
+    EXPECT_EQ(EditorText(), "abc\r\n\r\n\r\n" + silent.toStdString() + "\r\n"); // the empty title line
+    EXPECT_EQ(Window->StatusText(3), QStringLiteral("タイトルを取得できませんでした: 中止しました"));
+    EXPECT_EQ(AreaText(), "");
+
+    // A title that came clears the reason.
+    Drop({titled, titled + "\nTitled", titled});
+    EXPECT_EQ(Window->StatusText(3), QString());
     EXPECT_TRUE(Errors.empty());
 }
 
@@ -201,6 +245,39 @@ TEST_F(TUrlDrop, ATypedLetterIsGoneAtOnce)
     EXPECT_EQ(AreaText(), "");
     EXPECT_EQ(EditorText(), "abc");
     EXPECT_EQ(Requests, 0);
+}
+
+TEST_F(TUrlDrop, TheHeaderIsWholeAndNothingShowsThroughIt)
+{
+    OpenArea();
+    QApplication::processEvents();
+    QLabel* label = Child<QLabel>("Label2");
+    QFrame* header = Child<QFrame>("Panel5");
+    EXPECT_EQ(QFontInfo(label->font()).family(), QStringLiteral("IPAPGothic"));
+    // The whole text fits the label's room, and the label lies in the header above its line.
+    const QRect room = label->contentsRect();
+    const QRect needed = label->fontMetrics().boundingRect(room, Qt::TextWordWrap, label->text());
+    EXPECT_TRUE(room.contains(needed)) << "needs " << needed.width() << "x" << needed.height() << ", has "
+                                       << room.width() << "x" << room.height();
+    EXPECT_TRUE(header->rect().contains(label->geometry()));
+    EXPECT_LT(label->geometry().bottom(), Child<QFrame>("Bevel4")->geometry().top());
+
+    // On the screen: the header shows the dark text and none of the green
+    // "【タイトル選択】" beneath the area.
+    const QImage shown = Window->grab().toImage();
+    const QRect place(header->mapTo(Window.get(), QPoint(0, 0)), header->size());
+    int green = 0, dark = 0;
+    for (int y = place.top(); y <= place.bottom(); ++y) {
+        for (int x = place.left(); x <= place.right(); ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            if (c.green() > c.red() + 60 && c.green() > c.blue() + 60)
+                ++green;
+            if (qGray(c.rgb()) < 100)
+                ++dark;
+        }
+    }
+    EXPECT_EQ(green, 0);
+    EXPECT_GT(dark, 50);
 }
 
 TEST_F(TUrlDrop, TheAreaOpensOnlyInWriteModeAndClosesWithIt)
