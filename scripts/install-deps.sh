@@ -27,7 +27,7 @@ test_packages=(
   # tests, benchmarks, fuzzers
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   clang libclang-rt-14-dev
-  # screenshots and desktop checks
+  # screenshots, desktop checks, the crash recovery test under Xvfb
   xvfb xdotool xauth desktop-file-utils
   # a real window manager for the window-place test
   openbox x11-utils
@@ -35,6 +35,8 @@ test_packages=(
   weston appstream lintian dpkg-dev
   # the X clipboard test; the code recognition benchmark against nkf
   xclip nkf gettext python3
+  # the synced-folder test: two Syncthing instances on 127.0.0.1
+  syncthing
 )
 
 case "${1:-}" in

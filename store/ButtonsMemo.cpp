@@ -1,5 +1,6 @@
 #include "ButtonsMemo.h"
 
+#include "CheckedFileWrite.h"
 #include "CommaText.h"
 #include "DataFileNames.h"
 #include "FileNameEx.h"
@@ -66,7 +67,23 @@ int TButtonsMemo::SelectedSlot() const
 
 void TButtonsMemo::Load()
 {
-    LoadFrom(std::make_shared<const TIniStore>(FilePath()));
+    auto store = std::make_shared<const TIniStore>(FilePath());
+    DataFileGuard::RememberRead(FilePath(), store->OpenedPrint());
+    LoadFrom(std::move(store));
+}
+
+bool TButtonsMemo::ReloadIfChangedOnDisk()
+{
+    if ((Modified && TextModified) || !DataFileGuard::ChangedOnDisk(FilePath())) {
+        return false;
+    }
+    const int selected = ButtonIndex;
+    const bool selectionChanged = Modified;
+    Load();
+    if (selectionChanged && selected != ButtonIndex) {
+        SetButtonIndex(selected);
+    }
+    return true;
 }
 
 void TButtonsMemo::LoadFrom(std::shared_ptr<const TIniStore> store)
@@ -88,6 +105,7 @@ void TButtonsMemo::LoadFrom(std::shared_ptr<const TIniStore> store)
     TopPos = topPos;
     // A file that held NUL bytes is written again with spaces in their place.
     Modified = NulBytesReplaced > 0;
+    TextModified = false;
 }
 
 void TButtonsMemo::Save()
@@ -103,6 +121,7 @@ void TButtonsMemo::Save()
     }
     store.UpdateFile();
     Modified = false;
+    TextModified = false;
 }
 
 void TButtonsMemo::WriteValues(TIniStore& store) const
@@ -149,6 +168,7 @@ void TButtonsMemo::SetTitle(std::string_view title)
 {
     Title = title;
     Modified = true;
+    TextModified = true;
 }
 
 const std::string& TButtonsMemo::GetMemo(int index)
@@ -158,6 +178,7 @@ const std::string& TButtonsMemo::GetMemo(int index)
     }
     if (index != SelectedSlot()) {
         Modified = true;
+        TextModified = true;
     }
     return Memos[index];
 }
@@ -171,6 +192,7 @@ void TButtonsMemo::SetMemo(int index, std::string_view text)
     }
     Memos.Set(index, std::string(text));
     Modified = true;
+    TextModified = true;
 }
 
 const std::string& TButtonsMemo::GetCurrentMemo() const
@@ -233,6 +255,7 @@ bool TButtonsMemo::Exchange(int other)
     std::swap(TopPos[selected], TopPos[other]);
     ButtonIndex = other; // the selection travels with the memo
     Modified = true; // also when both memos were equal
+    TextModified = true;
     return true;
 }
 

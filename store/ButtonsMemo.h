@@ -35,6 +35,12 @@ public:
     std::string FilePath() const;
 
     void Load();
+    // Reads the page again when its file changed on disk (a sync engine brought
+    // another machine's version) and the page holds no unsaved text of its own: a
+    // page changed on both sides is written at the next save, the other version
+    // kept as a conflict copy. An unsaved selection survives the reading. Returns
+    // whether the page was read. Throws as Load.
+    bool ReloadIfChangedOnDisk();
     // Load's work on an open store: the whole page from its values. The memos keep
     // the store until each has been decoded.
     void LoadFrom(std::shared_ptr<const TIniStore> store);
@@ -66,6 +72,9 @@ public:
     TMemoSlots Memos; // read with Memos[slot]; changed through the operations
     std::array<int, SlotCount> TopPos {};
     bool Modified = false;
+    // Some memo text or the title changed since the page was read or saved; the
+    // selection alone sets Modified only.
+    bool TextModified = false;
     std::size_t NulBytesReplaced = 0; // NUL bytes of the file read as spaces by the last load
     std::string Title;
     bool TitleAlignLeft = false; // not stored; set for all pages by TTabMemo

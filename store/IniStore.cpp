@@ -1,5 +1,6 @@
 #include "IniStore.h"
 
+#include "CheckedFileWrite.h"
 #include "SafeFileWrite.h"
 #include "ShiftJisBytes.h"
 
@@ -8,9 +9,11 @@
 TIniStore::TIniStore(std::string path)
     : FilePath(std::move(path))
 {
-    std::optional<std::string> bytes = ReadWholeFile(FilePath);
-    ReadFromFile = bytes.has_value();
-    Storage.push_back(bytes ? std::move(*bytes) : std::string());
+    TReadFile file = TReadFile::Read(FilePath);
+    Opened = file.Print;
+    OpenedFromFile = true;
+    ReadFromFile = file.Bytes.has_value();
+    Storage.push_back(file.Bytes ? std::move(*file.Bytes) : std::string());
     Parse();
 }
 
@@ -206,12 +209,26 @@ std::string TIniStore::FileText() const
 
 bool TIniStore::UpdateFile() const
 {
-    std::string text = FileText();
+    if (FilePath.empty()) {
+        WriteWholeFile(FilePath, {}); // throws the message of a file that cannot be made
+    }
+    const std::string text = FileText();
     // A file that would get the very bytes it holds is left alone: no write, no new
     // file in its place.
     if (ReadFromFile && NulCount == 0 && text == Storage.front()) {
+        if (OpenedFromFile) {
+            DataFileGuard::RememberRead(FilePath, Opened); // what is on disk is ours
+        }
         return false;
     }
-    WriteWholeFile(FilePath, text);
-    return true;
+    if (OpenedFromFile && NulCount == 0) {
+        const std::optional<std::string_view> bytes
+            = Opened.Exists ? std::optional<std::string_view>(Storage.front()) : std::nullopt;
+        return DataFileGuard::WriteDataFile(FilePath, bytes, Opened, text).Wrote;
+    }
+    // Made from bytes, or read with NUL bytes replaced: the file as it is on disk.
+    const TReadFile onDisk = TReadFile::Read(FilePath);
+    const std::optional<std::string_view> bytes
+        = onDisk.Bytes ? std::optional<std::string_view>(*onDisk.Bytes) : std::nullopt;
+    return DataFileGuard::WriteDataFile(FilePath, bytes, onDisk.Print, text).Wrote;
 }

@@ -9,6 +9,8 @@
 //
 // The store owns a copy of the file's bytes; lines that were never written are views
 // into it, so opening a large file copies nothing line by line.
+#include "FileFingerprint.h"
+
 #include <deque>
 #include <string>
 #include <string_view>
@@ -29,6 +31,9 @@ public:
     TIniStore& operator=(const TIniStore&) = delete;
 
     const std::string& Path() const { return FilePath; }
+    // The file as opened: its fingerprint (Exists false for a missing file or a store
+    // made from bytes).
+    const TFileFingerprint& OpenedPrint() const { return Opened; }
 
     std::string ReadText(std::string_view section, std::string_view key, std::string_view def) const;
     // As ReadText, without a copy; valid until the next write to the store.
@@ -47,8 +52,9 @@ public:
 
     // The bytes UpdateFile writes.
     std::string FileText() const;
-    // Rewrites the whole file crash-safely (SafeFileWrite.h); throws on failure. A
-    // file that already holds exactly these bytes is not written; false then.
+    // Rewrites the whole file crash-safely after the check of CheckedFileWrite.h
+    // against the file as the program read it; throws on failure. A file that
+    // already holds exactly these bytes is not written; false then.
     bool UpdateFile() const;
 
     // How many NUL bytes the file held; each was read as a space.
@@ -70,6 +76,8 @@ private:
     std::string_view Keep(std::string text);
 
     std::string FilePath;
+    TFileFingerprint Opened;
+    bool OpenedFromFile = false;
     bool ReadFromFile = false; // the first element of Storage is the file's bytes
     std::size_t NulCount = 0;
     // The file's bytes first, then every line and name written since. Elements of a

@@ -88,6 +88,7 @@ struct TMainControls
     QMenu* N9 = nullptr;
     QAction* MM_Load_C = nullptr;
     QAction* MM_Load_File = nullptr;
+    QAction* MM_Load_Version = nullptr;
     QMenu* MM_Tool = nullptr;
     QAction* MM_Calc = nullptr;
     QAction* MM_Cmd = nullptr;

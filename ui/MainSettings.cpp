@@ -1,5 +1,6 @@
 #include "MainSettings.h"
 
+#include "CheckedFileWrite.h"
 #include "IniStore.h"
 
 std::string TMainSettings::DefaultFontName()
@@ -10,6 +11,8 @@ std::string TMainSettings::DefaultFontName()
 TMainSettings TMainSettings::Read(const std::string& path)
 {
     const TIniStore ini(path);
+    // Written back at the end of the run only over the bytes read here.
+    DataFileGuard::RememberRead(path, ini.OpenedPrint());
     TMainSettings s;
     s.Left = ini.ReadInteger("Form", "Left", 200);
     s.Top = ini.ReadInteger("Form", "Top", 200);

@@ -4,6 +4,7 @@
 #include "DataFileNames.h"
 #include "FileNameEx.h"
 #include "MainSettings.h"
+#include "MemoSafety.h"
 #include "MemoEdit.h"
 #include "PageRepairs.h"
 #include "RivukaError.h"
@@ -72,6 +73,10 @@ void TF_Main::FormCreate(QObject*)
     // The titles go on the strip while it is hidden, where it measures its tabs
     // once when first shown; the first show finds them in place.
     Presenter->ShowTabTitles();
+    SafetyNet = std::make_unique<TMemoSafety>(
+        *this, *Presenter, *EditSupport, RichEdit, DataFolderPath, [this](int panel, const QString& text) {
+            SetStatusText(panel, text);
+        });
     FirstShow = true;
 }
 
@@ -87,9 +92,14 @@ void TF_Main::FormShow(QObject*)
     if (Viewer)
         Viewer->TakeBrowserPath(EditSupport->BrowserPath);
     setWindowTitle(SjisToQString(CaptionPrefix + SoftTitle));
+    // A memo typed before a crash goes back into its slot before it is shown.
+    QString restored;
+    RunGuarded(this, [&] { restored = SafetyNet->RestoreJournal(); });
     Presenter->ShowFirst();
     FirstShow = false;
     Presenter->ShowCaretStatus();
+    if (!restored.isEmpty())
+        SetStatusText(3, restored);
     ShowReadOnlyState();
     if (const QString notice = NulRepairNotice(Presenter->Pages()); !notice.isEmpty())
         ShowErrorMessage(this, notice);
@@ -108,6 +118,7 @@ void TF_Main::CommitAndWriteFiles()
     Presenter->SavePages();
     SaveSettings();
     SaveHeldMemo();
+    SafetyNet->Saved();
 }
 
 std::string TF_Main::SettingsPath() const

@@ -29,6 +29,8 @@
 //   TF_MainReorder.cpp  the arrows and the held memo across runs
 //   TF_MainFind.cpp     find in the memo and in all memos
 //   TF_MainUrlDrop.cpp  the URL drop area
+//   TF_MainShutdown.cpp a save that fails at the end of a run, the rescue folder
+//   TF_MainReadOnly.cpp a data folder that cannot be written
 //
 // The constructor runs CreateControls, CreateMenus, then FormCreate. Every user
 // command runs inside RunGuarded (CommandGuard.h).
@@ -47,6 +49,7 @@ class TFindBar;
 class TF_About;
 class TF_Search;
 class TF_View;
+class TMemoSafety;
 
 class TF_Main : public QMainWindow, private TMemoView, private TMainControls
 {
@@ -70,6 +73,8 @@ public:
     TMemoPresenter& Memos() { return *Presenter; }
     // The editing operations on the window's editor.
     TEditSupport& Support() { return *EditSupport; }
+    // The recovery journal, the watch on the data folder and the earlier versions.
+    TMemoSafety& Safety() { return *SafetyNet; }
 
     // Commit, save of the modified pages and settings, for the end of the desktop
     // session (the program may be killed right after).
@@ -145,6 +150,7 @@ private:
     void MM_LoadClick(QObject* Sender);
     void MM_Load_CClick(QObject* Sender);
     void MM_Load_FileClick(QObject* Sender);
+    void MM_Load_VersionClick(QObject* Sender);
     // The menu item has already flipped its tick when it is the sender (a
     // checkable item toggles before it reports); any other sender flips it here.
     void MM_ButtonTitle_LeftClick(QObject* Sender);
@@ -222,4 +228,5 @@ private:
     TF_About* AboutBox = nullptr;
     std::unique_ptr<TMemoEditor> EditorPort; // the presenter's view of EditSupport
     std::unique_ptr<TMemoPresenter> Presenter;
+    std::unique_ptr<TMemoSafety> SafetyNet; // after the presenter, which it uses
 };

@@ -3,6 +3,7 @@
 #include "ColorNumber.h"
 #include "Dialogs.h"
 #include "MemoEdit.h"
+#include "MemoSafety.h"
 #include "Palette.h"
 #include "SjisBridge.h"
 #include "TF_Main.h"
@@ -61,6 +62,9 @@ void TF_Main::ShowWriteMode(bool on)
         SpeedButton_GetUrl->setChecked(false);
         SpeedButton_GetUrl->setEnabled(false);
         SpeedButton_GetUrlClick(SpeedButton_GetUrl);
+        // Leaving write mode commits the memo: its journal is not needed.
+        if (SafetyNet)
+            SafetyNet->MemoCommitted();
     }
 }
 
@@ -96,6 +100,7 @@ void TF_Main::StaticText_TabClick(QObject*)
 void TF_Main::MM_SaveClick(QObject*)
 {
     Presenter->Save();
+    SafetyNet->Saved();
 }
 
 void TF_Main::MM_LoadClick(QObject*)
@@ -113,6 +118,11 @@ void TF_Main::MM_Load_CClick(QObject*)
 void TF_Main::MM_Load_FileClick(QObject*)
 {
     Presenter->RestoreFromFile();
+}
+
+void TF_Main::MM_Load_VersionClick(QObject*)
+{
+    SafetyNet->RestoreEarlierVersion();
 }
 
 void TF_Main::MM_ButtonTitle_LeftClick(QObject* Sender)

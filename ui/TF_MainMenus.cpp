@@ -138,6 +138,8 @@ void TF_Main::CreateMenus()
             &TF_Main::MM_Load_CClick},
         {1, nullptr, &TMainControls::MM_Load_File, "MM_Load_File", "編集中のメモを元に戻す（ファイル）",
             &TF_Main::MM_Load_FileClick},
+        {1, nullptr, &TMainControls::MM_Load_Version, "MM_Load_Version", "以前の版から復元…",
+            &TF_Main::MM_Load_VersionClick},
         {0, &TMainControls::MM_Tool, nullptr, "MM_Tool", "ツール", nullptr},
         {1, nullptr, &TMainControls::MM_Calc, "MM_Calc", "電卓", &TF_Main::MM_CalcClick},
         {1, nullptr, &TMainControls::MM_Cmd, "MM_Cmd", "コマンドプロンプト", &TF_Main::MM_CmdClick},

@@ -1,0 +1,186 @@
+#include "CheckedFileWrite.h"
+
+#include "EarlierVersions.h"
+#include "RivukaError.h"
+#include "SafeFileWrite.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <map>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// The other side's bytes in a new private file; an existing name is never replaced.
+std::string WriteConflictCopy(const std::string& path, std::string_view bytes, std::time_t now)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string copy = ConflictCopyPath(path, now);
+        const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 && errno == EEXIST) {
+            ++now; // a second conflict within the same second
+            continue;
+        }
+        if (fd < 0) {
+            throw RivukaError("ファイル " + copy + " を作成できません");
+        }
+        ::fchmod(fd, 0600);
+        const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+        if (::close(fd) != 0 || !written) {
+            ::unlink(copy.c_str());
+            throw RivukaError("ストリームへの書き込みエラー");
+        }
+        return copy;
+    }
+    throw RivukaError("ファイル " + ConflictCopyPath(path, now) + " を作成できません");
+}
+
+} // namespace
+
+std::string ConflictCopyPath(const std::string& path, std::time_t now)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::size_t nameAt = slash == std::string::npos ? 0 : slash + 1;
+    std::size_t dot = path.rfind('.');
+    if (dot == std::string::npos || dot <= nameAt) {
+        dot = path.size();
+    }
+    return path.substr(0, dot) + ".sync-conflict-" + EarlierVersions::StampOf(now) + path.substr(dot);
+}
+
+TCheckedWriteResult WriteCheckedFile(const std::string& path, std::optional<std::string_view> onDiskBytes,
+    const TFileFingerprint& onDiskPrint, const TFileFingerprint& asRead, std::string_view bytes, std::time_t now)
+{
+    TCheckedWriteResult result;
+    if (onDiskBytes && *onDiskBytes == bytes) {
+        result.Written = onDiskPrint;
+        return result;
+    }
+    if (!onDiskPrint.SameBytes(asRead)) {
+        // Changed on both sides. A file that vanished leaves nothing to keep.
+        if (onDiskBytes) {
+            result.ConflictCopy = WriteConflictCopy(path, *onDiskBytes, now);
+        }
+    } else if (onDiskBytes) {
+        try {
+            EarlierVersions::Keep(path, *onDiskBytes, onDiskPrint.ModifiedNs, now);
+        } catch (const RivukaError& error) {
+            result.BackupError = error.what();
+        }
+    }
+    WriteWholeFile(path, bytes);
+    result.Wrote = true;
+    const std::int64_t time = TFileFingerprint::ModifiedTimeOf(path);
+    result.Written = TFileFingerprint::OfBytes(bytes, time);
+    return result;
+}
+
+namespace DataFileGuard {
+
+namespace {
+
+struct TRegistry
+{
+    std::mutex Lock;
+    std::map<std::string, TFileFingerprint> Prints;
+    TNotices Notices;
+};
+
+TRegistry& Registry()
+{
+    static TRegistry registry;
+    return registry;
+}
+
+} // namespace
+
+void RememberRead(const std::string& path, const TFileFingerprint& print)
+{
+    TRegistry& registry = Registry();
+    const std::lock_guard<std::mutex> hold(registry.Lock);
+    registry.Prints[path] = print;
+}
+
+void Forget(const std::string& path)
+{
+    TRegistry& registry = Registry();
+    const std::lock_guard<std::mutex> hold(registry.Lock);
+    registry.Prints.erase(path);
+}
+
+std::optional<TFileFingerprint> AsRead(const std::string& path)
+{
+    TRegistry& registry = Registry();
+    const std::lock_guard<std::mutex> hold(registry.Lock);
+    const auto found = registry.Prints.find(path);
+    if (found == registry.Prints.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+TCheckedWriteResult WriteDataFile(const std::string& path, std::optional<std::string_view> onDiskBytes,
+    const TFileFingerprint& onDiskPrint, std::string_view bytes)
+{
+    const TCheckedWriteResult result
+        = WriteCheckedFile(path, onDiskBytes, onDiskPrint, AsRead(path).value_or(onDiskPrint), bytes);
+    TRegistry& registry = Registry();
+    const std::lock_guard<std::mutex> hold(registry.Lock);
+    registry.Prints[path] = result.Written;
+    if (!result.ConflictCopy.empty()) {
+        registry.Notices.ConflictCopies.push_back(result.ConflictCopy);
+    }
+    if (!result.BackupError.empty()) {
+        registry.Notices.BackupErrors.push_back(result.BackupError);
+    }
+    return result;
+}
+
+bool ChangedOnDisk(const std::string& path)
+{
+    const std::optional<TFileFingerprint> known = AsRead(path);
+    if (!known) {
+        return false;
+    }
+    struct stat st = {};
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    if (exists != known->Exists) {
+        return true;
+    }
+    if (!exists) {
+        return false;
+    }
+    const std::int64_t time = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    if (static_cast<std::uint64_t>(st.st_size) == known->Size && time == known->ModifiedNs) {
+        return false;
+    }
+    return !TReadFile::Read(path).Print.SameBytes(*known);
+}
+
+TNotices TakeNotices()
+{
+    TRegistry& registry = Registry();
+    const std::lock_guard<std::mutex> hold(registry.Lock);
+    TNotices notices = std::move(registry.Notices);
+    registry.Notices = {};
+    return notices;
+}
+
+} // namespace DataFileGuard

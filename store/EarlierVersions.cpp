@@ -1,0 +1,214 @@
+#include "EarlierVersions.h"
+
+#include "RivukaError.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+struct TSplitName
+{
+    std::string Folder; // without the trailing "/"
+    std::string Stem; // "TabData_00"
+    std::string Ext; // ".ini", or empty
+};
+
+TSplitName Split(const std::string& path)
+{
+    TSplitName split;
+    const std::size_t slash = path.rfind('/');
+    split.Folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    split.Stem = dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+    split.Ext = dot == std::string::npos || dot == 0 ? std::string() : name.substr(dot);
+    return split;
+}
+
+bool AllDigits(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool ParseStamp(std::string_view stamp, std::time_t& time)
+{
+    if (stamp.size() != 15 || stamp[8] != '-' || !AllDigits(stamp.substr(0, 8)) || !AllDigits(stamp.substr(9))) {
+        return false;
+    }
+    auto number = [&](std::size_t at, std::size_t count) { return std::stoi(std::string(stamp.substr(at, count))); };
+    std::tm local = {};
+    local.tm_year = number(0, 4) - 1900;
+    local.tm_mon = number(4, 2) - 1;
+    local.tm_mday = number(6, 2);
+    local.tm_hour = number(9, 2);
+    local.tm_min = number(11, 2);
+    local.tm_sec = number(13, 2);
+    local.tm_isdst = -1;
+    time = std::mktime(&local);
+    return time != static_cast<std::time_t>(-1);
+}
+
+// A version's name: stem + "." + stamp [+ "-" counter] + ext.
+bool ParseVersionName(const TSplitName& of, const std::string& name, TEarlierVersion& version)
+{
+    const std::string head = of.Stem + ".";
+    if (name.size() < head.size() + 15 + of.Ext.size() || name.compare(0, head.size(), head) != 0
+        || name.compare(name.size() - of.Ext.size(), of.Ext.size(), of.Ext) != 0) {
+        return false;
+    }
+    const std::string middle = name.substr(head.size(), name.size() - head.size() - of.Ext.size());
+    version.Stamp = middle.substr(0, 15);
+    version.Counter = 1;
+    if (middle.size() > 15) {
+        if (middle[15] != '-' || !AllDigits(middle.substr(16)) || middle.size() > 20) {
+            return false;
+        }
+        version.Counter = std::stoi(middle.substr(16));
+    }
+    return ParseStamp(version.Stamp, version.ReplacedAt);
+}
+
+bool WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+[[noreturn]] void ThrowCannotCreate(const std::string& path)
+{
+    throw RivukaError("ファイル " + path + " を作成できません");
+}
+
+// Writes a new private file at path (which must not exist) through a temporary name,
+// so that a crash never leaves half a version under a version's name.
+void WriteNewPrivateFile(const std::string& path, std::string_view bytes, std::int64_t modifiedNs)
+{
+    const std::string temporary = path + ".tmp";
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        ThrowCannotCreate(path);
+    }
+    ::fchmod(fd, 0600); // whatever the umask says
+    bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    if (written && modifiedNs > 0) {
+        const timespec times[2] = {{0, UTIME_OMIT}, {modifiedNs / 1000000000, modifiedNs % 1000000000}};
+        ::futimens(fd, times);
+    }
+    written = ::close(fd) == 0 && written;
+    // link() refuses to replace, so a version of the same name written meanwhile survives.
+    if (!written || ::link(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        ThrowCannotCreate(path);
+    }
+    ::unlink(temporary.c_str());
+}
+
+} // namespace
+
+namespace EarlierVersions {
+
+std::string FolderOf(const std::string& dataFile)
+{
+    return Split(dataFile).Folder + "/backup";
+}
+
+std::string StampOf(std::time_t time)
+{
+    std::tm local = {};
+    localtime_r(&time, &local);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02d-%02d%02d%02d", local.tm_year + 1900, local.tm_mon + 1,
+        local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+    return text;
+}
+
+std::string Keep(const std::string& dataFile, std::string_view bytes, std::int64_t savedAtNs, std::time_t now)
+{
+    const TSplitName split = Split(dataFile);
+    const std::string folder = FolderOf(dataFile);
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        ThrowCannotCreate(folder);
+    }
+    struct stat st = {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        ThrowCannotCreate(folder);
+    }
+    const std::string stamp = StampOf(now);
+    std::string path;
+    for (int counter = 1;; ++counter) {
+        path = folder + "/" + split.Stem + "." + stamp + (counter > 1 ? "-" + std::to_string(counter) : "") + split.Ext;
+        if (::access(path.c_str(), F_OK) != 0) {
+            break;
+        }
+        if (counter >= 999) {
+            ThrowCannotCreate(path);
+        }
+    }
+    WriteNewPrivateFile(path, bytes, savedAtNs);
+    Prune(dataFile, now);
+    return path;
+}
+
+std::vector<TEarlierVersion> List(const std::string& dataFile)
+{
+    std::vector<TEarlierVersion> versions;
+    const TSplitName split = Split(dataFile);
+    const std::string folder = FolderOf(dataFile);
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr) {
+        return versions;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        TEarlierVersion version;
+        if (!ParseVersionName(split, entry->d_name, version)) {
+            continue;
+        }
+        version.Path = folder + "/" + entry->d_name;
+        struct stat st = {};
+        if (::stat(version.Path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            continue;
+        }
+        version.SavedAt = st.st_mtim.tv_sec;
+        versions.push_back(std::move(version));
+    }
+    ::closedir(dir);
+    std::sort(versions.begin(), versions.end(), [](const TEarlierVersion& a, const TEarlierVersion& b) {
+        return a.Stamp != b.Stamp ? a.Stamp > b.Stamp : a.Counter > b.Counter;
+    });
+    return versions;
+}
+
+void Prune(const std::string& dataFile, std::time_t now)
+{
+    const std::vector<TEarlierVersion> versions = List(dataFile);
+    std::set<std::string> hoursKept;
+    for (std::size_t i = 0; i < versions.size(); ++i) {
+        const TEarlierVersion& version = versions[i];
+        bool keep = now - version.ReplacedAt <= static_cast<std::time_t>(KeepDays) * 24 * 60 * 60;
+        if (keep && i >= static_cast<std::size_t>(KeepLast)) {
+            keep = hoursKept.insert(version.Stamp.substr(0, 11)).second; // "YYYYMMDD-HH"
+        }
+        if (!keep) {
+            ::unlink(version.Path.c_str());
+        }
+    }
+}
+
+} // namespace EarlierVersions

@@ -1,0 +1,55 @@
+#pragma once
+// The memo being typed, journaled to a recovery file in the data folder so that a
+// crash or a kill loses at most the last seconds of typing. A commit or a save
+// removes the file; the next start puts a journaled text that differs from the
+// stored memo back into its slot and saves the page, the stored version going to
+// the earlier versions first (EarlierVersions.h).
+//
+// The file "Rivuka.recovery" is INI text in code page 932, section "Recovery":
+// "Host" the machine that wrote it (a synced folder may carry it to another one,
+// which leaves it alone), "Page" and "Slot", "Memo" the text as comma text. It is
+// written whole through a temporary file and renamed into place, mode 0600.
+// Plain C++, no Qt.
+#include <optional>
+#include <string>
+
+class TTabMemo;
+
+struct TRecoveryEntry
+{
+    int Page = 0;
+    int Slot = 0;
+    std::string Memo; // code page 932, lines as the editor gives them
+    std::string Host;
+};
+
+namespace RecoveryJournal {
+
+constexpr const char* FileName = "Rivuka.recovery";
+
+std::string PathIn(const std::string& dataFolder);
+// The name of this machine, as the journal records it.
+std::string ThisHost();
+
+// Throws RivukaError when the file cannot be written (the old one stays whole).
+void Write(const std::string& dataFolder, const TRecoveryEntry& entry);
+// Removes the file; a missing file is fine.
+void Remove(const std::string& dataFolder);
+// The journal, when there is one; nullopt also for a file that is not a journal.
+// Throws RivukaError when the file exists but cannot be read.
+std::optional<TRecoveryEntry> Read(const std::string& dataFolder);
+
+// What a start did with a journal.
+struct TRestored
+{
+    bool Restored = false;
+    int Page = 0;
+    int Slot = 0;
+};
+
+// Puts a journal of this machine whose text differs from its stored memo back into
+// its slot and saves that page; then removes the journal. A journal of another
+// machine stays where it is. A save that fails keeps the journal and throws.
+TRestored RestoreInto(TTabMemo& pages, const std::string& dataFolder);
+
+} // namespace RecoveryJournal

@@ -1,0 +1,353 @@
+// The check before every write of a data file (conflict copies), the earlier
+// versions in backup/ and their pruning, and the page set on a folder that a sync
+// engine changes behind its back.
+#include "CheckedFileWrite.h"
+#include "EarlierVersions.h"
+#include "IniStore.h"
+#include "RivukaError.h"
+#include "StoreTestSupport.h"
+#include "TabMemo.h"
+#include "VersionRestore.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::time_t At(int year, int month, int day, int hour, int minute, int second)
+{
+    std::tm local = {};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    return std::mktime(&local);
+}
+
+unsigned ModeOf(const std::string& path)
+{
+    struct stat st = {};
+    stat(path.c_str(), &st);
+    return st.st_mode & 07777;
+}
+
+std::vector<std::string> NamesIn(const std::string& folder)
+{
+    std::vector<std::string> names;
+    if (!fs::is_directory(folder)) {
+        return names;
+    }
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The file as the program read it, for WriteCheckedFile.
+struct TDisk
+{
+    std::optional<std::string> Bytes;
+    TFileFingerprint Print;
+    explicit TDisk(const std::string& path)
+    {
+        const TReadFile file = TReadFile::Read(path);
+        Bytes = file.Bytes;
+        Print = file.Print;
+    }
+    std::optional<std::string_view> View() const
+    {
+        return Bytes ? std::optional<std::string_view>(*Bytes) : std::nullopt;
+    }
+};
+
+TEST(FileFingerprint, SameBytesIgnoresTheTimeButNotOneByte)
+{
+    const TFileFingerprint a = TFileFingerprint::OfBytes("memo 6", 1);
+    EXPECT_TRUE(a.SameBytes(TFileFingerprint::OfBytes("memo 6", 2)));
+    EXPECT_FALSE(a.SameBytes(TFileFingerprint::OfBytes("memo 7", 1)));
+    EXPECT_FALSE(a.SameBytes(TFileFingerprint::Of(std::nullopt)));
+    EXPECT_FALSE(TFileFingerprint::OfBytes("").SameBytes(TFileFingerprint::Of(std::nullopt)));
+}
+
+TEST(CheckedFileWrite, ConflictCopyNames)
+{
+    const std::time_t t = At(2026, 12, 15, 8, 30, 12);
+    EXPECT_EQ(ConflictCopyPath("/d/TabData_00.ini", t), "/d/TabData_00.sync-conflict-20261215-083012.ini");
+    EXPECT_EQ(ConflictCopyPath("/d/Rivuka.ini", t), "/d/Rivuka.sync-conflict-20261215-083012.ini");
+    EXPECT_EQ(ConflictCopyPath("/d.x/noext", t), "/d.x/noext.sync-conflict-20261215-083012");
+}
+
+TEST(CheckedFileWrite, WhatHappensToTheBytesOnDisk)
+{
+    const std::time_t now = At(2026, 12, 15, 8, 30, 12);
+    struct Case
+    {
+        const char* Name;
+        std::optional<std::string> AtRead; // the file when the program read it
+        std::optional<std::string> Now; // the file just before the write
+        std::vector<std::string> Backup; // names expected in backup/
+        bool ConflictCopy;
+    };
+    const Case cases[] = {
+        {"unchanged since read: an earlier version", "ours", "ours", {"TabData_00.20261215-083012.ini"}, false},
+        {"new file: nothing to keep", std::nullopt, std::nullopt, {}, false},
+        {"changed on disk: a conflict copy", "ours", "theirs", {}, true},
+        {"created on disk meanwhile: a conflict copy", std::nullopt, "theirs", {}, true},
+        {"removed on disk meanwhile: written again", "ours", std::nullopt, {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempFolder folder;
+        const std::string path = folder.File("TabData_00.ini");
+        if (c.AtRead) {
+            WriteBytes(path, *c.AtRead);
+        }
+        const TFileFingerprint asRead = TDisk(path).Print;
+        fs::remove(path);
+        if (c.Now) {
+            WriteBytes(path, *c.Now);
+        }
+        const TDisk disk(path);
+        const TCheckedWriteResult result = WriteCheckedFile(path, disk.View(), disk.Print, asRead, "new", now);
+        EXPECT_EQ(ReadBytes(path), "new");
+        EXPECT_TRUE(result.Written.SameBytes(TFileFingerprint::OfBytes("new")));
+        EXPECT_EQ(NamesIn(folder.File("backup")), c.Backup);
+        for (const std::string& name : c.Backup) {
+            EXPECT_EQ(ReadBytes(folder.File("backup/" + name)), *c.Now);
+            EXPECT_EQ(ModeOf(folder.File("backup/" + name)), 0600u);
+            EXPECT_EQ(ModeOf(folder.File("backup")), 0700u);
+        }
+        const std::string copy = folder.File("TabData_00.sync-conflict-20261215-083012.ini");
+        EXPECT_EQ(result.ConflictCopy, c.ConflictCopy ? copy : "");
+        EXPECT_EQ(fs::exists(copy), c.ConflictCopy);
+        if (c.ConflictCopy) {
+            EXPECT_EQ(ReadBytes(copy), *c.Now);
+            EXPECT_EQ(ModeOf(copy), 0600u);
+        }
+    }
+}
+
+TEST(CheckedFileWrite, SameBytesAreNotWrittenAndASecondConflictGetsItsOwnName)
+{
+    TempFolder folder;
+    const std::string path = folder.File("TabData_00.ini");
+    const std::time_t now = At(2026, 12, 15, 8, 30, 12);
+    WriteBytes(path, "same");
+    const TDisk same(path);
+    WriteCheckedFile(path, same.View(), same.Print, TFileFingerprint::OfBytes("other"), "same", now);
+    EXPECT_EQ(NamesIn(folder.Path()), std::vector<std::string>({"TabData_00.ini"}));
+
+    for (const char* theirs : {"theirs 1", "theirs 2"}) {
+        WriteBytes(path, theirs);
+        const TDisk disk(path);
+        WriteCheckedFile(path, disk.View(), disk.Print, TFileFingerprint::OfBytes("ours"), "ours", now);
+    }
+    EXPECT_EQ(ReadBytes(folder.File("TabData_00.sync-conflict-20261215-083012.ini")), "theirs 1");
+    EXPECT_EQ(ReadBytes(folder.File("TabData_00.sync-conflict-20261215-083013.ini")), "theirs 2");
+}
+
+TEST(CheckedFileWrite, AVersionThatCannotBeKeptDoesNotStopTheSave)
+{
+    TempFolder folder;
+    const std::string path = folder.File("TabData_00.ini");
+    WriteBytes(path, "old");
+    WriteBytes(folder.File("backup"), "a file where the folder should be");
+    const TDisk disk(path);
+    const TCheckedWriteResult result = WriteCheckedFile(path, disk.View(), disk.Print, disk.Print, "new");
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(result.BackupError, "ファイル " + folder.File("backup") + " を作成できません");
+}
+
+TEST(EarlierVersions, PruningKeepsTheLastTenOnePerHourAndThirtyDays)
+{
+    TempFolder folder;
+    const std::string path = folder.File("TabData_03.ini");
+    fs::create_directory(folder.File("backup"));
+    // Versions every 20 minutes for 40 days (3 an hour), put there directly; the
+    // last one is kept through Keep, which prunes.
+    const std::time_t start = At(2026, 11, 1, 9, 0, 0);
+    const int count = 40 * 24 * 3;
+    std::time_t now = start;
+    for (int i = 0; i < count - 1; ++i, now += 20 * 60) {
+        WriteBytes(folder.File("backup/TabData_03." + EarlierVersions::StampOf(now) + ".ini"), "v" + std::to_string(i));
+    }
+    WriteBytes(folder.File("backup/TabData_04." + EarlierVersions::StampOf(start) + ".ini"), "another file");
+    EarlierVersions::Keep(path, "v" + std::to_string(count - 1), 0, now);
+    const std::vector<TEarlierVersion> versions = EarlierVersions::List(path);
+    ASSERT_FALSE(versions.empty());
+    // The last 10 saves, then one per hour back to 30 days.
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(versions[i].ReplacedAt, now - i * 20 * 60);
+    }
+    std::set<std::string> hours;
+    for (std::size_t i = 10; i < versions.size(); ++i) {
+        EXPECT_TRUE(hours.insert(versions[i].Stamp.substr(0, 11)).second) << versions[i].Stamp;
+        EXPECT_LE(now - versions[i].ReplacedAt, 30 * 24 * 60 * 60);
+    }
+    EXPECT_GE(versions.size(), 30u * 24 - 2);
+    EXPECT_LE(versions.size(), 30u * 24 + 10);
+    // Newest first; another file's versions are neither listed nor pruned.
+    EXPECT_EQ(ReadBytes(versions.front().Path), "v" + std::to_string(count - 1));
+    EXPECT_EQ(EarlierVersions::List(folder.File("TabData_04.ini")).size(), 1u);
+}
+
+TEST(EarlierVersions, TwoInOneSecondAndTheSavedTime)
+{
+    TempFolder folder;
+    const std::string path = folder.File("Rivuka.ini");
+    const std::time_t now = At(2026, 12, 15, 8, 30, 12);
+    const std::time_t saved = At(2026, 12, 1, 7, 0, 0);
+    EarlierVersions::Keep(path, "first", std::int64_t(saved) * 1000000000, now);
+    EarlierVersions::Keep(path, "second", 0, now);
+    const std::vector<TEarlierVersion> versions = EarlierVersions::List(path);
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ(fs::path(versions[0].Path).filename(), "Rivuka.20261215-083012-2.ini");
+    EXPECT_EQ(ReadBytes(versions[0].Path), "second");
+    EXPECT_EQ(fs::path(versions[1].Path).filename(), "Rivuka.20261215-083012.ini");
+    EXPECT_EQ(versions[1].SavedAt, saved);
+}
+
+// A page set on a folder that a sync engine changes: the other side's version of a
+// page is read when the page holds nothing unsaved, and kept as a conflict copy when
+// both sides changed it.
+class SyncedFolder : public ::testing::Test
+{
+protected:
+    TempFolder Folder;
+    std::string PagePath(int page) const { return Folder.File(TButtonsMemo::FileName(page)); }
+    // Another machine's edit of one memo, arriving by rename as a sync engine's does.
+    void EditOnTheOtherSide(int page, int slot, const std::string& text)
+    {
+        TButtonsMemo other(page, Folder.Path() + "/other");
+        fs::create_directories(Folder.File("other"));
+        if (fs::exists(PagePath(page))) {
+            fs::copy_file(PagePath(page), other.FilePath(), fs::copy_options::overwrite_existing);
+        }
+        other.Load();
+        other.SetMemo(slot, text);
+        other.Save();
+        fs::rename(other.FilePath(), PagePath(page));
+    }
+    std::vector<std::string> ConflictCopies() const
+    {
+        std::vector<std::string> names;
+        for (const std::string& name : NamesIn(Folder.Path())) {
+            if (name.find(".sync-conflict-") != std::string::npos) {
+                names.push_back(name);
+            }
+        }
+        return names;
+    }
+};
+
+TEST_F(SyncedFolder, APageWithoutUnsavedTextIsReadAgain)
+{
+    {
+        TTabMemo seed(Folder.Path());
+        seed.Pages[0]->SetMemo(2, "memo 2");
+        seed.Pages[0]->SetMemo(6, "memo 6");
+        seed.SaveAll();
+    }
+    TTabMemo memo(Folder.Path());
+    TButtonsMemo& page = *memo.Pages[0];
+    EXPECT_FALSE(page.ReloadIfChangedOnDisk());
+    page.SetButtonIndex(4); // a selection is no text of our own
+    EditOnTheOtherSide(0, 6, "memo 6 from the other machine");
+    EXPECT_TRUE(page.ReloadIfChangedOnDisk());
+    EXPECT_EQ(page.Memos[6], "memo 6 from the other machine\r\n");
+    EXPECT_EQ(page.GetButtonIndex(), 4);
+    memo.SaveAll();
+    EXPECT_TRUE(ConflictCopies().empty());
+    TButtonsMemo again(0, Folder.Path());
+    EXPECT_EQ(again.Memos[6], "memo 6 from the other machine\r\n");
+    EXPECT_EQ(again.GetButtonIndex(), 4);
+}
+
+TEST_F(SyncedFolder, APageChangedOnBothSidesKeepsBothVersions)
+{
+    {
+        TTabMemo seed(Folder.Path());
+        seed.Pages[0]->SetMemo(6, "memo 6");
+        seed.SaveAll();
+    }
+    TTabMemo memo(Folder.Path());
+    TButtonsMemo& page = *memo.Pages[0];
+    page.SetMemo(2, "memo 2 typed here");
+    EditOnTheOtherSide(0, 6, "memo 6 from the other machine");
+    EXPECT_FALSE(page.ReloadIfChangedOnDisk());
+    EXPECT_EQ(page.Memos[2], "memo 2 typed here");
+    memo.SaveAll();
+
+    TButtonsMemo ours(0, Folder.Path());
+    EXPECT_EQ(ours.Memos[2], "memo 2 typed here\r\n");
+    const std::vector<std::string> copies = ConflictCopies();
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].substr(0, 25), "TabData_00.sync-conflict-");
+    EXPECT_EQ(copies[0].substr(copies[0].size() - 4), ".ini");
+    const TIniStore theirs(Folder.File(copies[0]));
+    EXPECT_EQ(theirs.ReadText("Button6", "Memo", ""), "\"memo 6 from the other machine\"");
+    const DataFileGuard::TNotices notices = DataFileGuard::TakeNotices();
+    EXPECT_EQ(notices.ConflictCopies, std::vector<std::string>({Folder.File(copies[0])}));
+    EXPECT_TRUE(DataFileGuard::TakeNotices().ConflictCopies.empty());
+}
+
+TEST_F(SyncedFolder, EverySaveKeepsTheVersionItReplaces)
+{
+    TTabMemo memo(Folder.Path());
+    TButtonsMemo& page = *memo.Pages[1];
+    for (const char* text : {"first", "second", "third"}) {
+        page.SetMemo(0, text);
+        page.Save();
+    }
+    const std::vector<TEarlierVersion> versions = EarlierVersions::List(page.FilePath());
+    ASSERT_EQ(versions.size(), 2u);
+    EXPECT_EQ(TIniStore(versions[0].Path).ReadText("Button0", "Memo", ""), "second");
+    EXPECT_EQ(TIniStore(versions[1].Path).ReadText("Button0", "Memo", ""), "first");
+    EXPECT_EQ(ReadBytes(page.FilePath()).find("third") != std::string::npos, true);
+}
+
+TEST_F(SyncedFolder, RestoringAVersionKeepsTheCurrentOneAsAVersion)
+{
+    TTabMemo memo(Folder.Path());
+    TButtonsMemo& page = *memo.Pages[0];
+    page.SetMemo(1, "shopping\r\nmilk\r\n");
+    page.SetMemo(6, "password list\r\n");
+    page.Save();
+    // A Clear and a wrong paste, saved.
+    page.SetMemo(6, "");
+    page.SetMemo(1, "pasted by mistake\r\n");
+    page.Save();
+    page.SetButtonIndex(3);
+    page.SetMemo(3, "unsaved");
+
+    const std::vector<TEarlierVersion> before = EarlierVersions::List(page.FilePath());
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(VersionRestore::DifferingSlots(page, before[0].Path), std::vector<int>({1, 3, 6}));
+    EXPECT_EQ(VersionRestore::CaptionIn(before[0].Path, 6), "password list");
+    EXPECT_EQ(VersionRestore::CaptionIn(before[0].Path, 2), "");
+
+    VersionRestore::Restore(page, before[0].Path);
+    EXPECT_EQ(page.Memos[6], "password list\r\n");
+    EXPECT_EQ(page.Memos[1], "shopping\r\nmilk\r\n");
+    EXPECT_EQ(page.Memos[3], "");
+    EXPECT_EQ(page.GetButtonIndex(), 3);
+    TButtonsMemo onDisk(0, Folder.Path());
+    EXPECT_EQ(onDisk.Memos[6], "password list\r\n");
+    // The page as it was, with its unsaved memo, is now the newest earlier version.
+    const std::vector<TEarlierVersion> after = EarlierVersions::List(page.FilePath());
+    ASSERT_EQ(after.size(), 3u);
+    EXPECT_EQ(VersionRestore::CaptionIn(after[0].Path, 3), "unsaved");
+    EXPECT_EQ(VersionRestore::CaptionIn(after[0].Path, 1), "pasted by mistake");
+    EXPECT_TRUE(ConflictCopies().empty());
+}
+
+} // namespace

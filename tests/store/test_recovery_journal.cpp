@@ -1,0 +1,95 @@
+// The recovery file of the memo being typed: its round trip, its mode, and what a
+// start does with it.
+#include "EarlierVersions.h"
+#include "RecoveryJournal.h"
+#include "StoreTestSupport.h"
+#include "TabMemo.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TRecoveryEntry Entry(int page, int slot, std::string memo, std::string host = RecoveryJournal::ThisHost())
+{
+    TRecoveryEntry entry;
+    entry.Page = page;
+    entry.Slot = slot;
+    entry.Memo = std::move(memo);
+    entry.Host = std::move(host);
+    return entry;
+}
+
+TEST(RecoveryJournal, RoundTripIsPrivateAndRemovable)
+{
+    TempFolder folder;
+    EXPECT_FALSE(RecoveryJournal::Read(folder.Path()));
+    // Quotes, commas, a trail byte 0x5C and a blank first line survive.
+    const std::string memo = "\r\n\"a\",b\r\n\x95\x5C\t";
+    RecoveryJournal::Write(folder.Path(), Entry(9, 16, memo));
+    struct stat st = {};
+    ASSERT_EQ(stat(RecoveryJournal::PathIn(folder.Path()).c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    const auto read = RecoveryJournal::Read(folder.Path());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Page, 9);
+    EXPECT_EQ(read->Slot, 16);
+    EXPECT_EQ(read->Memo, memo + "\r\n");
+    EXPECT_EQ(read->Host, RecoveryJournal::ThisHost());
+    EXPECT_FALSE(fs::exists(RecoveryJournal::PathIn(folder.Path()) + ".tmp"));
+    RecoveryJournal::Remove(folder.Path());
+    EXPECT_FALSE(fs::exists(RecoveryJournal::PathIn(folder.Path())));
+}
+
+TEST(RecoveryJournal, AStartRestoresOnlyWhatDiffersAndIsOurs)
+{
+    struct Case
+    {
+        const char* Name;
+        TRecoveryEntry Journal;
+        bool Restored;
+        bool JournalStays;
+    };
+    const Case cases[] = {
+        {"typed text differs from the stored memo", Entry(3, 5, "typed before the crash"), true, false},
+        {"the stored memo already holds it", Entry(3, 5, "stored"), false, false},
+        {"the same text without its last line break", Entry(3, 5, "stored\r\n"), false, false},
+        {"another machine's journal, carried by a sync engine", Entry(3, 5, "typed there", "elsewhere"),
+            false, true},
+        {"a slot that does not exist", Entry(3, 17, "typed"), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempFolder folder;
+        {
+            TTabMemo seed(folder.Path());
+            seed.Pages[3]->SetMemo(5, "stored");
+            seed.SaveAll();
+        }
+        RecoveryJournal::Write(folder.Path(), c.Journal);
+        TTabMemo pages(folder.Path());
+        const RecoveryJournal::TRestored restored = RecoveryJournal::RestoreInto(pages, folder.Path());
+        EXPECT_EQ(restored.Restored, c.Restored);
+        EXPECT_EQ(fs::exists(RecoveryJournal::PathIn(folder.Path())), c.JournalStays);
+        const std::string pagePath = pages.Pages[3]->FilePath();
+        const auto versions = EarlierVersions::List(pagePath);
+        TButtonsMemo onDisk(3, folder.Path());
+        if (c.Restored) {
+            EXPECT_EQ(restored.Page, 3);
+            EXPECT_EQ(restored.Slot, 5);
+            EXPECT_EQ(onDisk.Memos[5], c.Journal.Memo + "\r\n");
+            EXPECT_FALSE(pages.Pages[3]->Modified);
+            // The stored version went to the earlier versions first.
+            ASSERT_EQ(versions.size(), 1u);
+            EXPECT_NE(ReadBytes(versions[0].Path).find("stored"), std::string::npos);
+        } else {
+            EXPECT_EQ(onDisk.Memos[5], "stored\r\n");
+            EXPECT_TRUE(versions.empty());
+        }
+    }
+}
+
+} // namespace

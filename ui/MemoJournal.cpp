@@ -1,0 +1,89 @@
+#include "MemoJournal.h"
+
+#include "RivukaError.h"
+
+#include <cstdio>
+
+TMemoJournal::TMemoJournal(std::string dataFolder, TSnapshot snapshot, QObject* parent)
+    : QObject(parent)
+    , Folder(std::move(dataFolder))
+    , Snapshot(std::move(snapshot))
+{
+    Timer.setSingleShot(true);
+    Timer.setInterval(DelayMs);
+    connect(&Timer, &QTimer::timeout, this, &TMemoJournal::WriteNow);
+    Writer = std::thread([this] { Run(); });
+}
+
+TMemoJournal::~TMemoJournal()
+{
+    {
+        const std::lock_guard<std::mutex> hold(Lock);
+        Stop = true;
+    }
+    Wake.notify_one();
+    Writer.join();
+}
+
+void TMemoJournal::TextChanged()
+{
+    Timer.start();
+}
+
+void TMemoJournal::WriteNow()
+{
+    Timer.stop();
+    std::optional<TRecoveryEntry> entry = Snapshot ? Snapshot() : std::nullopt;
+    if (!entry) {
+        return;
+    }
+    {
+        const std::lock_guard<std::mutex> hold(Lock);
+        PendingWrite = std::move(entry);
+        PendingRemove = false;
+    }
+    Journaled = true;
+    Wake.notify_one();
+}
+
+void TMemoJournal::Discard()
+{
+    Timer.stop();
+    if (!Journaled) {
+        return;
+    }
+    Journaled = false;
+    {
+        const std::lock_guard<std::mutex> hold(Lock);
+        PendingWrite.reset();
+        PendingRemove = true;
+    }
+    Wake.notify_one();
+}
+
+void TMemoJournal::Run()
+{
+    std::unique_lock<std::mutex> hold(Lock);
+    for (;;) {
+        Wake.wait(hold, [this] { return Stop || PendingWrite || PendingRemove; });
+        if (PendingWrite) {
+            const TRecoveryEntry entry = std::move(*PendingWrite);
+            PendingWrite.reset();
+            hold.unlock();
+            try {
+                RecoveryJournal::Write(Folder, entry);
+            } catch (const RivukaError& error) {
+                // The memo itself is still in the editor; only the safety net is missing.
+                std::fprintf(stderr, "Rivuka: %s\n", error.what());
+            }
+            hold.lock();
+        } else if (PendingRemove) {
+            PendingRemove = false;
+            hold.unlock();
+            RecoveryJournal::Remove(Folder);
+            hold.lock();
+        } else if (Stop) {
+            return;
+        }
+    }
+}

@@ -1,0 +1,277 @@
+#include "MemoSafety.h"
+
+#include "CheckedFileWrite.h"
+#include "EarlierVersions.h"
+#include "FileNameEx.h"
+#include "MemoEdit.h"
+#include "RecoveryJournal.h"
+#include "RivukaError.h"
+#include "SjisBridge.h"
+#include "EditSupport.h"
+#include "MemoPresenter.h"
+#include "VersionRestore.h"
+
+#include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cstdio>
+
+namespace {
+
+TMemoSafety::TNoticeReporter& NoticeReporter()
+{
+    static TMemoSafety::TNoticeReporter reporter;
+    return reporter;
+}
+
+TMemoSafety::TVersionChooser& VersionChooser()
+{
+    static TMemoSafety::TVersionChooser chooser;
+    return chooser;
+}
+
+QString PathText(const std::string& path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+QString FileNameText(const std::string& path)
+{
+    return QFileInfo(PathText(path)).fileName();
+}
+
+std::optional<int> ChooseInDialog(QWidget* parent, const QStringList& items)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("VersionDialog"));
+    dialog.setWindowTitle(QStringLiteral("以前の版から復元"));
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QStringLiteral("このページの以前の版です。選んだ版に戻すと、今の内容も以前の版として残ります。"), &dialog));
+    auto* list = new QListWidget(&dialog);
+    list->setObjectName(QStringLiteral("VersionList"));
+    list->addItems(items);
+    list->setCurrentRow(0);
+    layout->addWidget(list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("復元"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    dialog.resize(560, 320);
+    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0)
+        return std::nullopt;
+    return list->currentRow();
+}
+
+QString TimeText(std::time_t time)
+{
+    return QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+}
+
+} // namespace
+
+TMemoSafety::TNoticeReporter TMemoSafety::SetNoticeReporter(TNoticeReporter reporter)
+{
+    std::swap(NoticeReporter(), reporter);
+    return reporter;
+}
+
+TMemoSafety::TVersionChooser TMemoSafety::SetVersionChooser(TVersionChooser chooser)
+{
+    std::swap(VersionChooser(), chooser);
+    return chooser;
+}
+
+TMemoSafety::TMemoSafety(QWidget& window, TMemoPresenter& memos, TEditSupport& support, QPlainTextEdit* editor,
+    std::string dataFolder, TStatus status)
+    : QObject(&window)
+    , Window(window)
+    , Memos(memos)
+    , Support(support)
+    , Folder(std::move(dataFolder))
+    , Status(std::move(status))
+{
+    MemoJournal = std::make_unique<TMemoJournal>(
+        Folder,
+        [this]() -> std::optional<TRecoveryEntry> {
+            if (!Memos.WriteMode())
+                return std::nullopt;
+            TRecoveryEntry entry;
+            entry.Page = Memos.Pages().GetTabIndex();
+            entry.Slot = Memos.CurrentSlot();
+            entry.Memo = Support.GetText();
+            entry.Host = RecoveryJournal::ThisHost();
+            return entry;
+        },
+        this);
+    // Typing costs a timer restart; the text is read when typing pauses.
+    connect(editor, &QPlainTextEdit::textChanged, this, [this] {
+        if (Memos.WriteMode())
+            MemoJournal->TextChanged();
+    });
+    SettleTimer.setSingleShot(true);
+    SettleTimer.setInterval(300);
+    connect(&SettleTimer, &QTimer::timeout, this, &TMemoSafety::CheckFolder);
+    connect(&Watcher, &QFileSystemWatcher::directoryChanged, &SettleTimer, qOverload<>(&QTimer::start));
+    connect(&Watcher, &QFileSystemWatcher::fileChanged, &SettleTimer, qOverload<>(&QTimer::start));
+    WatchFolder();
+}
+
+TMemoSafety::~TMemoSafety() = default;
+
+void TMemoSafety::WatchFolder()
+{
+    // A file replaced by a rename drops out of the watch; the folder's change
+    // brings it back in.
+    const QString folder = PathText(Folder);
+    QStringList paths;
+    if (QFileInfo(folder).isDir())
+        paths << folder;
+    for (int i = 0; i < Memos.Pages().Count(); ++i) {
+        const QString page = PathText(Memos.Pages().Pages[i]->FilePath());
+        if (QFileInfo::exists(page))
+            paths << page;
+    }
+    const QStringList watched = Watcher.files() + Watcher.directories();
+    QStringList missing;
+    for (const QString& path : paths)
+        if (!watched.contains(path))
+            missing << path;
+    if (!missing.isEmpty())
+        Watcher.addPaths(missing);
+}
+
+void TMemoSafety::CheckFolderNow()
+{
+    SettleTimer.stop();
+    CheckFolder();
+}
+
+void TMemoSafety::CheckFolder()
+{
+    WatchFolder();
+    if (!Started)
+        return;
+    bool current = false;
+    bool any = false;
+    try {
+        for (int i = 0; i < Memos.Pages().Count(); ++i) {
+            const bool isCurrent = i == Memos.Pages().GetTabIndex();
+            // The memo being edited counts as a change of our own.
+            if (isCurrent && Memos.WriteMode())
+                continue;
+            if (Memos.Pages().Pages[i]->ReloadIfChangedOnDisk()) {
+                any = true;
+                current = current || isCurrent;
+            }
+        }
+    } catch (const RivukaError& error) {
+        // A file caught half-way by its writer; its next change brings another look.
+        Status(3, QString::fromUtf8(error.what()));
+        return;
+    }
+    if (!any)
+        return;
+    Memos.ShowTabTitles();
+    if (current) {
+        Memos.ShowButtonCaptions();
+        Memos.ShowCurrentMemo();
+    }
+    Status(3, QStringLiteral(" 他の場所で変更されたページを読み込みました"));
+}
+
+QString TMemoSafety::RestoreJournal()
+{
+    Started = true;
+    const RecoveryJournal::TRestored restored = RecoveryJournal::RestoreInto(Memos.Pages(), Folder);
+    if (!restored.Restored)
+        return {};
+    return QStringLiteral(" 前回保存されなかったメモを復元しました（タブ %1 のメモ %2）")
+        .arg(restored.Page + 1)
+        .arg(restored.Slot + 1);
+}
+
+void TMemoSafety::MemoCommitted()
+{
+    MemoJournal->Discard();
+    // The page may have changed on disk while it was being edited.
+    if (Started)
+        SettleTimer.start();
+}
+
+void TMemoSafety::Saved()
+{
+    // The memo is in its file now: a crash can no longer lose it.
+    MemoJournal->Discard();
+    const DataFileGuard::TNotices notices = DataFileGuard::TakeNotices();
+    QStringList lines;
+    for (const std::string& copy : notices.ConflictCopies)
+        lines << QStringLiteral("%1 は他の場所でも変更されていました。こちらの内容で保存し、他方の内容を %2 として残しました。")
+                     .arg(FileNameText(copy.substr(0, copy.find(".sync-conflict-"))) + QStringLiteral(".ini"),
+                         FileNameText(copy));
+    for (const std::string& error : notices.BackupErrors)
+        lines << QStringLiteral("以前の版を残せませんでした: %1").arg(QString::fromUtf8(error));
+    if (!lines.isEmpty())
+        Notify(lines.join(QLatin1Char('\n')));
+}
+
+void TMemoSafety::Notify(const QString& text)
+{
+    Status(3, QLatin1Char(' ') + text.section(QLatin1Char('\n'), 0, 0));
+    if (NoticeReporter()) {
+        NoticeReporter()(text);
+        return;
+    }
+    // At the end of the run there is no window left to read it in.
+    if (!Window.isVisible()) {
+        std::fprintf(stderr, "Rivuka: %s\n", text.toLocal8Bit().constData());
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Rivuka"), text, QMessageBox::Ok, &Window);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setModal(false);
+    box->show();
+}
+
+void TMemoSafety::RestoreEarlierVersion()
+{
+    Memos.SetWriteMode(false);
+    TButtonsMemo& page = Memos.Page();
+    const std::vector<TEarlierVersion> versions = EarlierVersions::List(page.FilePath());
+    if (versions.empty()) {
+        Status(3, QStringLiteral(" このページの以前の版はありません"));
+        return;
+    }
+    QStringList items;
+    for (const TEarlierVersion& version : versions) {
+        QStringList captions;
+        for (const int slot : VersionRestore::DifferingSlots(page, version.Path)) {
+            std::string caption = VersionRestore::CaptionIn(version.Path, slot);
+            if (caption.empty())
+                caption = page.GetCaption(slot);
+            captions << (caption.empty() ? QStringLiteral("(空)") : SjisToQString(caption).trimmed());
+        }
+        items << QStringLiteral("%1　%2").arg(TimeText(version.SavedAt),
+            captions.isEmpty() ? QStringLiteral("今と同じ内容")
+                               : QStringLiteral("違うメモ: ") + captions.join(QStringLiteral("、")));
+    }
+    const std::optional<int> chosen
+        = VersionChooser() ? VersionChooser()(&Window, items) : ChooseInDialog(&Window, items);
+    if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(versions.size()))
+        return;
+    VersionRestore::Restore(page, versions[*chosen].Path);
+    Saved();
+    Memos.ShowTabTitles();
+    Memos.ShowButtonCaptions();
+    Memos.ShowCurrentMemo();
+    Status(3, QStringLiteral(" %1 の版に戻しました").arg(TimeText(versions[*chosen].SavedAt)));
+}

@@ -1,0 +1,79 @@
+// What keeps the main window's memos safe beyond one save: the recovery journal of
+// the memo being typed, the watch on the data folder that a sync engine may change,
+// the notices of conflict copies and the restore of an earlier version of a page.
+// The window owns one and tells it of commits and saves; the logic lives in store/
+// (CheckedFileWrite, EarlierVersions, RecoveryJournal, VersionRestore).
+#pragma once
+
+#include "MemoJournal.h"
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QPlainTextEdit;
+class QWidget;
+class TEditSupport;
+class TMemoPresenter;
+struct TEarlierVersion;
+
+class TMemoSafety : public QObject
+{
+    Q_OBJECT
+public:
+    using TStatus = std::function<void(int panel, const QString& text)>;
+    // window: the main window (parent of dialogs and notices); memos, support and
+    // editor: its pages and editor; status shows a text in a status bar panel.
+    // All outlive this object.
+    TMemoSafety(QWidget& window, TMemoPresenter& memos, TEditSupport& support, QPlainTextEdit* editor,
+        std::string dataFolder, TStatus status);
+    ~TMemoSafety() override;
+
+    // At the first show, before the current memo is shown: a journal left by a
+    // crash goes back into its slot. Returns what status panel 3 is to say once
+    // the memo is shown (empty: nothing was restored). Throws RivukaError
+    // when the page cannot be saved (the journal stays for the next start). The
+    // watch on the folder reads pages again only from then on.
+    QString RestoreJournal();
+    // The editor text went into its slot (a commit): the journal is not needed.
+    void MemoCommitted();
+    // A save wrote the pages: the journal goes, conflict copies made on the way are told.
+    void Saved();
+    // Looks at the data folder now rather than when the watcher reports.
+    void CheckFolderNow();
+
+    // The menu item 「以前の版から復元…」: the current page's earlier versions to
+    // choose from; the chosen one replaces the page.
+    void RestoreEarlierVersion();
+
+    // Notices (conflict copies) go to a message box that does not wait for the user,
+    // or to the reporter installed here (tests). Returns the one installed before.
+    using TNoticeReporter = std::function<void(const QString&)>;
+    static TNoticeReporter SetNoticeReporter(TNoticeReporter reporter);
+    // The version chooser: the list texts (newest first) in, the chosen index out
+    // (nullopt: cancelled). Replaceable for tests like the other dialogs.
+    using TVersionChooser = std::function<std::optional<int>(QWidget* parent, const QStringList& items)>;
+    static TVersionChooser SetVersionChooser(TVersionChooser chooser);
+
+    TMemoJournal& Journal() { return *MemoJournal; }
+
+private:
+    void WatchFolder();
+    void CheckFolder();
+    void Notify(const QString& text);
+
+    QWidget& Window;
+    TMemoPresenter& Memos;
+    TEditSupport& Support;
+    std::string Folder;
+    TStatus Status;
+    bool Started = false;
+    std::unique_ptr<TMemoJournal> MemoJournal;
+    QFileSystemWatcher Watcher;
+    QTimer SettleTimer; // a sync engine's rename comes with several events
+};
