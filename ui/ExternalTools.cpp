@@ -1,6 +1,7 @@
 #include "ExternalTools.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -35,6 +36,21 @@ const QStringList& TerminalPrograms()
 bool StartDetached(const QString& path)
 {
     return QProcess::startDetached(path, {}, QDir::homePath());
+}
+
+QString StartToolProgram(
+    const QString& what, const QStringList& programs, const ProgramStarter& start, const QStringList& folders)
+{
+    QStringList found;
+    const ProgramStarter noteAndStart = [&](const QString& path) {
+        found.push_back(QFileInfo(path).fileName());
+        return start(path);
+    };
+    if (!StartFirstProgram(programs, noteAndStart, folders).isEmpty())
+        return {};
+    if (found.isEmpty())
+        return QStringLiteral(" %1が見つかりません (%2)").arg(what, programs.join(QStringLiteral(", ")));
+    return QStringLiteral(" %1を起動できません (%2)").arg(what, found.join(QStringLiteral(", ")));
 }
 
 QString StartFirstProgram(

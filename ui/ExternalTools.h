@@ -20,6 +20,13 @@ using ProgramStarter = std::function<bool(const QString& path)>;
 
 // Hands each of programs that is an executable in folders (the PATH folders when
 // folders is empty) to start, in order, until one starts. Gives the path of the
-// one that started, empty when none did; the caller shows nothing then.
+// one that started, empty when none did.
 QString StartFirstProgram(const QStringList& programs, const ProgramStarter& start = StartDetached,
     const QStringList& folders = {});
+
+// StartFirstProgram for a tool of the menu, named what ("電卓"): empty when one
+// started, else the status bar's message naming the programs looked for (none
+// found) or the ones found (none started), so that a missing program is not taken
+// for a broken menu.
+QString StartToolProgram(const QString& what, const QStringList& programs,
+    const ProgramStarter& start = StartDetached, const QStringList& folders = {});

@@ -22,22 +22,26 @@ void TF_Main::CreateFind()
     connect(FindBar, &TFindBar::HitSelected, this, [this] { Presenter->ShowCaretStatus(); });
 
     // F3, the usual key, opens the link of the caret line here; F4 is free in both menus.
-    auto addKey = [this](QAction*& action, const char* name, QKeyCombination key, void (TFindBar::*step)()) {
+    // The step is a plain bool, not a member pointer: UBSan's type check on a call
+    // through a member pointer read a wild address here (gcc 12).
+    auto addKey = [this](QAction*& action, const char* name, QKeyCombination key, bool forward) {
         action = new QAction(this);
         action->setObjectName(QString::fromLatin1(name));
         action->setShortcut(QKeySequence(key));
         addAction(action);
-        connect(action, &QAction::triggered, this, [this, step] {
-            RunGuarded(this, [this, step] {
+        connect(action, &QAction::triggered, this, [this, forward] {
+            RunGuarded(this, [this, forward] {
                 if (FindBar->isHidden())
                     FindBar->Open();
+                else if (forward)
+                    FindBar->FindNext();
                 else
-                    (FindBar->*step)();
+                    FindBar->FindPrevious();
             });
         });
     };
-    addKey(Action_FindNext, "Action_FindNext", QKeyCombination(Qt::Key_F4), &TFindBar::FindNext);
-    addKey(Action_FindPrevious, "Action_FindPrevious", Qt::SHIFT | Qt::Key_F4, &TFindBar::FindPrevious);
+    addKey(Action_FindNext, "Action_FindNext", QKeyCombination(Qt::Key_F4), true);
+    addKey(Action_FindPrevious, "Action_FindPrevious", Qt::SHIFT | Qt::Key_F4, false);
 }
 
 void TF_Main::MM_FindInMemoClick(QObject*)

@@ -204,12 +204,16 @@ void TF_Main::MM_ExitClick(QObject*)
 
 void TF_Main::MM_CalcClick(QObject*)
 {
-    StartFirstProgram(CalculatorPrograms());
+    const QString failure = StartToolProgram(QStringLiteral("電卓"), CalculatorPrograms());
+    if (!failure.isEmpty())
+        SetStatusText(3, failure);
 }
 
 void TF_Main::MM_CmdClick(QObject*)
 {
-    StartFirstProgram(TerminalPrograms());
+    const QString failure = StartToolProgram(QStringLiteral("端末"), TerminalPrograms());
+    if (!failure.isEmpty())
+        SetStatusText(3, failure);
 }
 
 void TF_Main::MM_SoftTitleClick(QObject*)

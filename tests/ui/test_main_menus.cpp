@@ -454,13 +454,25 @@ TEST_F(TMainMenus, ToolProgramsTakeTheFirstThatStarts)
 
     EXPECT_TRUE(StartFirstProgram(CalculatorPrograms(), failFirst, {bin.path()}).isEmpty());
 
-    // With nothing on PATH the items show nothing at all.
+    // None starts: the status bar names the ones found; none found: the ones looked for.
+    auto failAll = [](const QString&) { return false; };
+    EXPECT_EQ(StartToolProgram(QStringLiteral("端末"), TerminalPrograms(), failAll, {bin.path()}),
+        QStringLiteral(" 端末を起動できません (x-terminal-emulator, konsole, xterm)"));
+    tried.clear();
+    EXPECT_EQ(StartToolProgram(QStringLiteral("端末"), TerminalPrograms(), failFirst, {bin.path()}), QString());
+    EXPECT_EQ(tried, QStringList({"x-terminal-emulator", "konsole"}));
+
     QTemporaryDir empty;
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(empty.path()));
     Open();
     Child<QAction>("MM_Calc")->trigger();
+    EXPECT_EQ(Window->StatusText(3),
+        QStringLiteral(" 電卓が見つかりません (gnome-calculator, kcalc, mate-calc, galculator, qalculate-gtk, xcalc)"));
     Child<QAction>("MM_Cmd")->trigger();
+    EXPECT_EQ(Window->StatusText(3),
+        QStringLiteral(" 端末が見つかりません (x-terminal-emulator, gnome-terminal, konsole, xfce4-terminal, "
+                       "mate-terminal, lxterminal, qterminal, xterm)"));
     qputenv("PATH", path);
     EXPECT_TRUE(Errors.empty());
 }
