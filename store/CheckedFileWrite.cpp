@@ -13,21 +13,6 @@
 
 namespace {
 
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 // The other side's bytes in a new private file; an existing name is never replaced.
 std::string WriteConflictCopy(const std::string& path, std::string_view bytes, std::time_t now)
 {

@@ -1,6 +1,7 @@
 #include "EarlierVersions.h"
 
 #include "RivukaError.h"
+#include "SafeFileWrite.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -73,21 +74,6 @@ bool ParseVersionName(const TSplitName& of, const std::string& name, TEarlierVer
         version.Counter = std::stoi(middle.substr(16));
     }
     return ParseStamp(version.Stamp, version.ReplacedAt);
-}
-
-bool WriteAll(int fd, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return false;
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 [[noreturn]] void ThrowCannotCreate(const std::string& path)

@@ -108,6 +108,23 @@ std::string ResolvedTarget(const std::string& path)
     return resolved;
 }
 
+
+// The content was flushed before the rename; syncing the folder makes the new name
+// durable too. Some file systems cannot sync a folder, and the old file is whole
+// either way, so a failure here is not reported.
+void SyncFolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
 bool WriteAll(int fd, std::string_view bytes)
 {
     const char* p = bytes.data();
@@ -128,22 +145,6 @@ bool WriteAll(int fd, std::string_view bytes)
     }
     return true;
 }
-
-// The content was flushed before the rename; syncing the folder makes the new name
-// durable too. Some file systems cannot sync a folder, and the old file is whole
-// either way, so a failure here is not reported.
-void SyncFolderOf(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : path.substr(0, slash));
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-} // namespace
 
 std::string TemporaryPathOf(const std::string& path)
 {

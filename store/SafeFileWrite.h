@@ -19,6 +19,10 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 // mode bits of the file it replaces, or 0600 when there was none.
 void WriteWholeFile(const std::string& path, std::string_view bytes);
 
+// Writes all of bytes to fd, again after an interruption. False on a failure, with
+// errno set (ENOSPC when the disk took nothing).
+bool WriteAll(int fd, std::string_view bytes);
+
 // The temporary file that WriteWholeFile uses for path (beside a link's target).
 std::string TemporaryPathOf(const std::string& path);
 
