@@ -196,11 +196,12 @@ private:
     void SaveHeldMemo();
 
     // ---- find in the memo and in all memos (TF_MainFind.cpp) ----
-    TFindBar* FindBar = nullptr; // under the editor
+    TFindBar* FindBar = nullptr; // under the editor, made by MadeFindBar at its first use
     TF_Search* F_Search = nullptr; // the search window, made when first opened
     QAction* Action_FindNext = nullptr; // F4 and Shift+F4 anywhere in the window
     QAction* Action_FindPrevious = nullptr;
     void CreateFind();
+    TFindBar* MadeFindBar();
     void MM_FindInMemoClick(QObject* Sender);
     void MM_FindAllClick(QObject* Sender);
     // Shows the hit (ordinal within its memo) of query in that page and slot, as a

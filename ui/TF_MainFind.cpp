@@ -14,13 +14,21 @@
 #include <QToolButton>
 #include <algorithm>
 
+// The bar is made at its first use: its field and buttons would cost every start a
+// fifth of its processor time.
+TFindBar* TF_Main::MadeFindBar()
+{
+    if (!FindBar) {
+        FindBar = new TFindBar(RichEdit, Panel1);
+        if (auto* column = qobject_cast<QBoxLayout*>(Panel1->layout()))
+            column->addWidget(FindBar);
+        connect(FindBar, &TFindBar::HitSelected, this, [this] { Presenter->ShowCaretStatus(); });
+    }
+    return FindBar;
+}
+
 void TF_Main::CreateFind()
 {
-    FindBar = new TFindBar(RichEdit, Panel1);
-    if (auto* column = qobject_cast<QBoxLayout*>(Panel1->layout()))
-        column->addWidget(FindBar);
-    connect(FindBar, &TFindBar::HitSelected, this, [this] { Presenter->ShowCaretStatus(); });
-
     // F3, the usual key, opens the link of the caret line here; F4 is free in both menus.
     // The step is a plain bool, not a member pointer: UBSan's type check on a call
     // through a member pointer read a wild address here (gcc 12).
@@ -31,12 +39,13 @@ void TF_Main::CreateFind()
         addAction(action);
         connect(action, &QAction::triggered, this, [this, forward] {
             RunGuarded(this, [this, forward] {
-                if (FindBar->isHidden())
-                    FindBar->Open();
+                TFindBar* bar = MadeFindBar();
+                if (bar->isHidden())
+                    bar->Open();
                 else if (forward)
-                    FindBar->FindNext();
+                    bar->FindNext();
                 else
-                    FindBar->FindPrevious();
+                    bar->FindPrevious();
             });
         });
     };
@@ -46,7 +55,7 @@ void TF_Main::CreateFind()
 
 void TF_Main::MM_FindInMemoClick(QObject*)
 {
-    FindBar->Open();
+    MadeFindBar()->Open();
 }
 
 void TF_Main::MM_FindAllClick(QObject*)

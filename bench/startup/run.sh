@@ -21,7 +21,8 @@ runs=${RUNS:-15}
 if [ -z "${RIVUKA_STARTUP_XVFB:-}" ]; then
   [ -f "$build/build.ninja" ] || cmake --preset dev -B "$build"
   cmake --build "$build" --target rivuka sample_data bare_window widget_count startup_probe
-  RIVUKA_STARTUP_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" bash "$script" "$@"
+  # -noreset: a server that resets after each probe's last client may refuse the next start.
+  RIVUKA_STARTUP_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp -noreset" bash "$script" "$@"
 fi
 
 helpers=$build/bench/startup
