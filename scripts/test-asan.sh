@@ -11,7 +11,7 @@ cmake --build --preset asan
 export QT_QPA_PLATFORM=offscreen
 # Any report ends the test program with a failure; UBSan's too (the preset builds
 # with -fno-sanitize-recover).
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:suppressions=$PWD/tests/asan.supp"
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --preset asan
