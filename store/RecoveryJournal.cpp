@@ -85,7 +85,7 @@ std::optional<TRecoveryEntry> Read(const std::string& dataFolder)
     return entry;
 }
 
-TRestored RestoreInto(TTabMemo& pages, const std::string& dataFolder)
+TRestored RestoreInto(TTabMemo& pages, const std::string& dataFolder, bool topTrim)
 {
     TRestored restored;
     const std::optional<TRecoveryEntry> entry = Read(dataFolder);
@@ -99,8 +99,9 @@ TRestored RestoreInto(TTabMemo& pages, const std::string& dataFolder)
     }
     if (entry->Page < pages.Count() && entry->Slot < TButtonsMemo::SlotCount) {
         TButtonsMemo& page = *pages.Pages[entry->Page];
-        if (NormalizeLineBreaks(page.Memos[entry->Slot]) != NormalizeLineBreaks(entry->Memo)) {
-            page.SetMemo(entry->Slot, entry->Memo);
+        const std::string memo = topTrim ? WithoutLeadingBlankLines(entry->Memo) : entry->Memo;
+        if (NormalizeLineBreaks(page.Memos[entry->Slot]) != NormalizeLineBreaks(memo)) {
+            page.SetMemo(entry->Slot, memo);
             page.Save(); // keeps the stored version as an earlier version
             restored = {true, entry->Page, entry->Slot};
         }

@@ -50,6 +50,8 @@ struct TRestored
 // Puts a journal of this machine whose text differs from its stored memo back into
 // its slot and saves that page; then removes the journal. A journal of another
 // machine stays where it is. A save that fails keeps the journal and throws.
-TRestored RestoreInto(TTabMemo& pages, const std::string& dataFolder);
+// With topTrim the memo loses its leading blank lines, as its commit would have
+// taken them.
+TRestored RestoreInto(TTabMemo& pages, const std::string& dataFolder, bool topTrim = false);
 
 } // namespace RecoveryJournal

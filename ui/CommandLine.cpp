@@ -64,7 +64,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
         QStringLiteral("Keeps the memos in DIR (wins over RIVUKA_DATA_DIR)."), QStringLiteral("DIR"));
     const QCommandLineOption find(QStringLiteral("find"),
-        QStringLiteral("Prints every hit of TEXT in the memos (page, slot, line, text) and ends;\n"
+        QStringLiteral("Prints every hit of TEXT in the memos (page, slot, line, text) and ends; "
                        "needs no display. Exit code 0: found, 1: not found, 2: error."),
         QStringLiteral("TEXT"));
     parser.addOption(help);

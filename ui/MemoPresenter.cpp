@@ -146,6 +146,8 @@ void TMemoPresenter::ShowMemo(int page, int slot)
 
 void TMemoPresenter::SetPageTitle(const std::string& title)
 {
+    if (ReadOnlyData)
+        return;
     TButtonsMemo& page = Page();
     page.SetTitle(title);
     View.ShowTabTitle(PageSet->GetTabIndex(), page.GetTitle());
@@ -205,6 +207,9 @@ void TMemoPresenter::SetReorderMode(bool on)
 
 void TMemoPresenter::Down()
 {
+    // A new order or a held memo could not be saved.
+    if (ReadOnlyData)
+        return;
     SetWriteMode(false);
     CommitCurrentMemo();
     TButtonsMemo& page = Page();
@@ -226,6 +231,8 @@ void TMemoPresenter::Down()
 
 void TMemoPresenter::Up()
 {
+    if (ReadOnlyData)
+        return;
     SetWriteMode(false);
     CommitCurrentMemo();
     TButtonsMemo& page = Page();

@@ -192,9 +192,12 @@ void TMemoSafety::CheckFolder()
 QString TMemoSafety::RestoreJournal()
 {
     Started = true;
-    const RecoveryJournal::TRestored restored = RecoveryJournal::RestoreInto(Memos.Pages(), Folder);
+    const RecoveryJournal::TRestored restored = RecoveryJournal::RestoreInto(Memos.Pages(), Folder, Memos.TopTrim());
     if (!restored.Restored)
         return {};
+    // The restored memo is the one shown, so the user sees what came back.
+    Memos.Pages().SetTabIndex(restored.Page);
+    Memos.Pages().Pages[restored.Page]->SetButtonIndex(restored.Slot);
     return QStringLiteral(" 前回保存されなかったメモを復元しました（タブ %1 のメモ %2）")
         .arg(restored.Page + 1)
         .arg(restored.Slot + 1);
@@ -220,11 +223,16 @@ void TMemoSafety::Saved()
                          FileNameText(copy));
     for (const std::string& error : notices.BackupErrors)
         lines << QStringLiteral("以前の版を残せませんでした: %1").arg(QString::fromUtf8(error));
-    if (!lines.isEmpty())
-        Notify(lines.join(QLatin1Char('\n')));
+    if (lines.isEmpty())
+        return;
+    const QString text = lines.join(QLatin1Char('\n'));
+    // Also on stderr: a save at the close leaves no window to read a notice in.
+    std::fprintf(stderr, "Rivuka: %s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    Notify(text, false);
 }
 
-void TMemoSafety::Notify(const QString& text)
+void TMemoSafety::Notify(const QString& text, bool toStderrWithoutWindow)
 {
     Status(3, QLatin1Char(' ') + text.section(QLatin1Char('\n'), 0, 0));
     if (NoticeReporter()) {
@@ -233,7 +241,8 @@ void TMemoSafety::Notify(const QString& text)
     }
     // At the end of the run there is no window left to read it in.
     if (!Window.isVisible()) {
-        std::fprintf(stderr, "Rivuka: %s\n", text.toLocal8Bit().constData());
+        if (toStderrWithoutWindow)
+            std::fprintf(stderr, "Rivuka: %s\n", text.toLocal8Bit().constData());
         return;
     }
     auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Rivuka"), text, QMessageBox::Ok, &Window);

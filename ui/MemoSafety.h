@@ -62,10 +62,14 @@ public:
 
     TMemoJournal& Journal() { return *MemoJournal; }
 
+    // A notice that needs no answer: its first line in status panel 3, the whole
+    // text in a box that does not wait (or on stderr once the window is gone,
+    // unless the caller has said it there already).
+    void Notify(const QString& text, bool toStderrWithoutWindow = true);
+
 private:
     void WatchFolder();
     void CheckFolder();
-    void Notify(const QString& text);
 
     QWidget& Window;
     TMemoPresenter& Memos;

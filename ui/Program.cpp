@@ -76,7 +76,13 @@ int RunRivuka(QApplication& app, const TCommandLine& line)
     window->SetViewer(view.get());
     window->SetAboutBox(about.get());
 
-    QObject::connect(window, &TF_Main::Closed, &app, &QApplication::quit);
+    // A signal may close the window before the event loop runs (a box shown at the
+    // first show): the loop then is not entered at all.
+    bool closed = false;
+    QObject::connect(window, &TF_Main::Closed, &app, [&closed] {
+        closed = true;
+        QApplication::quit();
+    });
     QObject::connect(&instance, &TSingleInstance::ActivationRequested, window, &TF_Main::BringToFront);
     QObject signalScope; // the signal notifier ends with this run
     // The handler may run after the window has gone, on the way out.
@@ -88,7 +94,7 @@ int RunRivuka(QApplication& app, const TCommandLine& line)
         [window](QSessionManager&) { window->SaveForSessionEnd(); });
 
     window->show();
-    const int code = app.exec();
+    const int code = closed ? 0 : app.exec();
 
     // The viewer and the about box go first; the main window's destruction then
     // commits the memo and writes the files.

@@ -6,7 +6,6 @@
 #include "MainSettings.h"
 #include "MemoSafety.h"
 #include "MemoEdit.h"
-#include "PageRepairs.h"
 #include "RivukaError.h"
 #include "SjisBridge.h"
 #include "SupportEditor.h"
@@ -21,11 +20,6 @@
 #include <QShowEvent>
 #include <QTabBar>
 #include <QToolButton>
-
-namespace {
-// "Rivuka　-　": full-width spaces (0x81 0x40) on both sides of the hyphen.
-const std::string CaptionPrefix = "Rivuka\x81\x40-\x81\x40";
-} // namespace
 
 TF_Main::TF_Main(const std::string& dataFolder, QWidget* parent)
     : QMainWindow(parent)
@@ -91,18 +85,14 @@ void TF_Main::FormShow(QObject*)
     });
     if (Viewer)
         Viewer->TakeBrowserPath(EditSupport->BrowserPath);
-    setWindowTitle(SjisToQString(CaptionPrefix + SoftTitle));
+    ShowTitle();
     // A memo typed before a crash goes back into its slot before it is shown.
     QString restored;
     RunGuarded(this, [&] { restored = SafetyNet->RestoreJournal(); });
     Presenter->ShowFirst();
     FirstShow = false;
     Presenter->ShowCaretStatus();
-    if (!restored.isEmpty())
-        SetStatusText(3, restored);
-    ShowReadOnlyState();
-    if (const QString notice = NulRepairNotice(Presenter->Pages()); !notice.isEmpty())
-        ShowErrorMessage(this, notice);
+    ShowStartNotices(restored);
 }
 
 void TF_Main::FormDestroy(QObject*)
@@ -195,8 +185,12 @@ void TF_Main::BringToFront()
 
 void TF_Main::SetStatusText(int panel, const QString& text)
 {
-    if (panel >= 0 && panel < static_cast<int>(StatusPanels.size()))
+    if (panel >= 0 && panel < static_cast<int>(StatusPanels.size())) {
         StatusPanels[panel]->setText(text);
+        // The notices' panel is narrow: what it cuts off shows whole in its tool tip.
+        if (panel == 3)
+            StatusPanels[panel]->setToolTip(text.trimmed());
+    }
 }
 
 QString TF_Main::StatusText(int panel) const

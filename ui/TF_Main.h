@@ -30,7 +30,8 @@
 //   TF_MainFind.cpp     find in the memo and in all memos
 //   TF_MainUrlDrop.cpp  the URL drop area
 //   TF_MainShutdown.cpp a save that fails at the end of a run, the rescue folder
-//   TF_MainReadOnly.cpp a data folder that cannot be written
+//   TF_MainReadOnly.cpp a data folder that cannot be written, the title bar
+//   TF_MainNotices.cpp  what the start has to tell
 //
 // The constructor runs CreateControls, CreateMenus, then FormCreate. Every user
 // command runs inside RunGuarded (CommandGuard.h).
@@ -113,6 +114,9 @@ private:
     void FormCreate(QObject* Sender);
     void FormShow(QObject* Sender);
     void FormDestroy(QObject* Sender);
+    // After the first memo is shown (TF_MainNotices.cpp); restored: the crash
+    // restore's text for panel 3, empty when nothing was restored.
+    void ShowStartNotices(const QString& restored);
     void LoadSettings();
     void SaveSettings();
     std::string SettingsPath() const;
@@ -127,6 +131,8 @@ private:
     // After a failed end: the rescue folder, stderr and the message.
     void KeepUnsavedMemos(const char* error);
     void ShowReadOnlyState();
+    // The title bar: the program's name, the user's title and, read-only, the mark.
+    void ShowTitle();
     bool ReadOnlyData = false;
     bool Unattended = false; // nobody can answer a question at the close
     bool RunEnded = false; // EndRun has run

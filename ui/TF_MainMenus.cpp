@@ -21,9 +21,6 @@
 
 namespace {
 
-// "Rivuka　-　": full-width spaces on both sides of the hyphen.
-const std::string CaptionPrefix = "Rivuka\x81\x40-\x81\x40";
-
 using TClick = void (TF_Main::*)(QObject*);
 
 // One row of a menu table. A row with Menu opens a menu at its depth (depth 0:
@@ -221,7 +218,7 @@ void TF_Main::MM_SoftTitleClick(QObject*)
     const QString title = InputBox(this, QStringLiteral("タイトルバー文字の入力"),
         QStringLiteral("タイトに表示する文字を入力して下さい"), SjisToQString(SoftTitle));
     SoftTitle = QStringToSjis(title);
-    setWindowTitle(SjisToQString(CaptionPrefix + SoftTitle));
+    ShowTitle();
 }
 
 void TF_Main::MM_FontClick(QObject*)

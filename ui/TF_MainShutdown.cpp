@@ -7,6 +7,7 @@
 #include "TF_Main.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <cstdio>
 #include <ctime>
@@ -14,9 +15,18 @@
 void TF_Main::CloseUnattended()
 {
     Unattended = true;
-    // A question or message box that waits for an answer nobody gives.
-    if (QWidget* modal = QApplication::activeModalWidget())
-        modal->close();
+    // Every question or message box that waits for an answer nobody gives, the
+    // innermost first; a dialog is cancelled, since a message box without a
+    // cancel button refuses a close.
+    for (int open = 0; open < 16; ++open) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            break;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
     close();
 }
 
