@@ -97,7 +97,7 @@ TRestored RestoreInto(TTabMemo& pages, const std::string& dataFolder, bool topTr
     if (entry->Host != ThisHost()) {
         return restored;
     }
-    if (entry->Page < pages.Count() && entry->Slot < TButtonsMemo::SlotCount) {
+    if (entry->Page < pages.Count() && entry->Slot < SlotCount) {
         TButtonsMemo& page = *pages.Pages[entry->Page];
         const std::string memo = topTrim ? WithoutLeadingBlankLines(entry->Memo) : entry->Memo;
         if (NormalizeLineBreaks(page.Memos[entry->Slot]) != NormalizeLineBreaks(memo)) {

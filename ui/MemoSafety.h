@@ -18,6 +18,7 @@
 
 class QPlainTextEdit;
 class QWidget;
+class TDialogs;
 class TEditSupport;
 class TMemoPresenter;
 struct TEarlierVersion;
@@ -27,11 +28,11 @@ class TMemoSafety : public QObject
     Q_OBJECT
 public:
     using TStatus = std::function<void(int panel, const QString& text)>;
-    // window: the main window (parent of dialogs and notices); memos, support and
-    // editor: its pages and editor; status shows a text in a status bar panel.
-    // All outlive this object.
-    TMemoSafety(QWidget& window, TMemoPresenter& memos, TEditSupport& support, QPlainTextEdit* editor,
-        std::string dataFolder, TStatus status);
+    // window: the main window (parent of dialogs and notices), dialogs: what it asks
+    // and tells through; memos, support and editor: its pages and editor; status shows
+    // a text in a status bar panel. All outlive this object.
+    TMemoSafety(QWidget& window, TDialogs& dialogs, TMemoPresenter& memos, TEditSupport& support,
+        QPlainTextEdit* editor, std::string dataFolder, TStatus status);
     ~TMemoSafety() override;
 
     // At the first show, before the current memo is shown: a journal left by a
@@ -51,27 +52,18 @@ public:
     // choose from; the chosen one replaces the page.
     void RestoreEarlierVersion();
 
-    // Notices (conflict copies) go to a message box that does not wait for the user,
-    // or to the reporter installed here (tests). Returns the one installed before.
-    using TNoticeReporter = std::function<void(const QString&)>;
-    static TNoticeReporter SetNoticeReporter(TNoticeReporter reporter);
-    // The version chooser: the list texts (newest first) in, the chosen index out
-    // (nullopt: cancelled). Replaceable for tests like the other dialogs.
-    using TVersionChooser = std::function<std::optional<int>(QWidget* parent, const QStringList& items)>;
-    static TVersionChooser SetVersionChooser(TVersionChooser chooser);
-
     TMemoJournal& Journal() { return *MemoJournal; }
 
     // A notice that needs no answer: its first line in status panel 3, the whole
-    // text in a box that does not wait (or on stderr once the window is gone,
-    // unless the caller has said it there already).
-    void Notify(const QString& text, bool toStderrWithoutWindow = true);
+    // text in a notice that does not wait (TDialogs::ShowNotice).
+    void Notify(const QString& text);
 
 private:
     void WatchFolder();
     void CheckFolder();
 
     QWidget& Window;
+    TDialogs& Dialogs;
     TMemoPresenter& Memos;
     TEditSupport& Support;
     std::string Folder;

@@ -21,8 +21,9 @@
 #include <QTabBar>
 #include <QToolButton>
 
-TF_Main::TF_Main(const std::string& dataFolder, QWidget* parent)
+TF_Main::TF_Main(const std::string& dataFolder, TDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent)
+    , Dialogs(dialogs)
     , DataFolderPath(dataFolder)
 {
     CreateControls();
@@ -60,7 +61,7 @@ void TF_Main::FormCreate(QObject*)
     Presenter->SetHeldMemoFile(SettingsPath());
     FrameBevelCount = 0;
     CreateFrameBevels();
-    for (int i = 0; i < 17; ++i)
+    for (int i = 0; i < SlotCount; ++i)
         Buttons[i]->setProperty("Tag", i);
     SpeedButton_GetUrl->setChecked(false);
     SpeedButton_GetUrlClick(SpeedButton_GetUrl);
@@ -68,7 +69,7 @@ void TF_Main::FormCreate(QObject*)
     // once when first shown; the first show finds them in place.
     Presenter->ShowTabTitles();
     SafetyNet = std::make_unique<TMemoSafety>(
-        *this, *Presenter, *EditSupport, RichEdit, DataFolderPath, [this](int panel, const QString& text) {
+        *this, Dialogs, *Presenter, *EditSupport, RichEdit, DataFolderPath, [this](int panel, const QString& text) {
             SetStatusText(panel, text);
         });
     FirstShow = true;
@@ -79,7 +80,7 @@ void TF_Main::FormShow(QObject*)
     if (!FirstShow)
         return;
     // Unreadable settings leave the defaults; the memos are shown all the same.
-    RunGuarded(this, [this] {
+    RunGuarded(Dialogs, this, [this] {
         LoadSettings();
         LoadHeldMemo();
     });
@@ -88,7 +89,7 @@ void TF_Main::FormShow(QObject*)
     ShowTitle();
     // A memo typed before a crash goes back into its slot before it is shown.
     QString restored;
-    RunGuarded(this, [&] { restored = SafetyNet->RestoreJournal(); });
+    RunGuarded(Dialogs, this, [&] { restored = SafetyNet->RestoreJournal(); });
     Presenter->ShowFirst();
     FirstShow = false;
     Presenter->ShowCaretStatus();
@@ -220,7 +221,7 @@ void TF_Main::setVisible(bool visible)
 void TF_Main::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    RunGuarded(this, [this] { FormShow(this); });
+    RunGuarded(Dialogs, this, [this] { FormShow(this); });
 }
 
 void TF_Main::closeEvent(QCloseEvent* event)

@@ -41,7 +41,7 @@ ino_t InodeOf(const QString& path)
 std::string PageWithNul()
 {
     std::string file = "[Tab]\r\nTitle=t\r\nButtonIndex=0\r\n\r\n";
-    for (int slot = 0; slot < 17; ++slot)
+    for (int slot = 0; slot < SlotCount; ++slot)
         file += "[Button" + std::to_string(slot) + "]\r\nMemo=\"memo " + std::to_string(slot + 1) + "\"\r\n\r\n";
     file.insert(file.find("memo 1\""), std::string("me\0", 3));
     return file;
@@ -68,24 +68,21 @@ struct TWatchdog
 TEST_F(TMainSafety, ANulByteInAPageFileIsReadAsASpaceAndSaidSo)
 {
     WriteBytes(PathOf("TabData_04.ini"), PageWithNul());
-    QStringList notices;
-    const auto previous = TMemoSafety::SetNoticeReporter([&](const QString& text) { notices << text; });
 
     Open();
     EXPECT_TRUE(Errors.empty()) << "a notice, not an error box";
     EXPECT_TRUE(Window->StatusText(3).contains(QStringLiteral("NUL 文字 1 個を空白に置き換え")))
         << Window->StatusText(3).toStdString();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !notices.isEmpty(); }, 5000));
-    ASSERT_EQ(notices.size(), 1);
-    EXPECT_TRUE(notices[0].contains(PathOf("TabData_04.ini"))) << notices[0].toStdString();
-    EXPECT_TRUE(notices[0].contains(QStringLiteral("NUL 文字 1 個を空白に置き換え"))) << notices[0].toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Notices.empty(); }, 5000));
+    ASSERT_EQ(Notices.size(), 1u);
+    EXPECT_TRUE(Notices[0].contains(PathOf("TabData_04.ini"))) << Notices[0].toStdString();
+    EXPECT_TRUE(Notices[0].contains(QStringLiteral("NUL 文字 1 個を空白に置き換え"))) << Notices[0].toStdString();
     EXPECT_EQ(Page(4).Memos[16], "memo 17\r\n");
     Close();
-    TMemoSafety::SetNoticeReporter(previous);
 
     const std::string written = ReadBytes(PathOf("TabData_04.ini"));
     EXPECT_EQ(written.find('\0'), std::string::npos);
-    for (int slot = 1; slot < 17; ++slot) {
+    for (int slot = 1; slot < SlotCount; ++slot) {
         EXPECT_NE(written.find("Memo=\"memo " + std::to_string(slot + 1) + "\"\r\n"), std::string::npos)
             << slot;
     }
@@ -97,7 +94,6 @@ TEST_F(TMainSafety, ANulByteInAPageFileIsReadAsASpaceAndSaidSo)
 TEST_F(TMainSafety, ARepairedPageNeitherBlocksTheStartNorTheEnd)
 {
     WriteBytes(PathOf("TabData_04.ini"), PageWithNul());
-    SetErrorReporter(nullptr);
     qputenv("RIVUKA_DATA_DIR", QFile::encodeName(Folder.path()));
     bool modalSeen = false;
     QString notice;
@@ -121,7 +117,7 @@ TEST_F(TMainSafety, ARepairedPageNeitherBlocksTheStartNorTheEnd)
     });
     watch.start();
     TWatchdog watchdog(10000);
-    const int code = RunRivuka(*qApp);
+    const int code = RunRivuka(*qApp, {}, BoxDialogs());
     qunsetenv("RIVUKA_DATA_DIR");
     EXPECT_FALSE(watchdog.Fired) << "the run did not end on SIGTERM";
     EXPECT_EQ(code, 0);
@@ -135,10 +131,7 @@ TEST_F(TMainSafety, ARepairedPageNeitherBlocksTheStartNorTheEnd)
 // goes and the end saves the memo being typed, as it does without the box.
 TEST_F(TMainSafety, EveryModalBoxGivesWayToTheEndOnASignal)
 {
-    SetErrorReporter(nullptr);
-    SetInputAnswerer(nullptr);
-    SetConfirmAnswerer(nullptr);
-    SetSaveFailureAnswerer(nullptr);
+    TDialogs& boxes = BoxDialogs();
     struct TCase
     {
         const char* Name;
@@ -146,15 +139,19 @@ TEST_F(TMainSafety, EveryModalBoxGivesWayToTheEndOnASignal)
         std::function<void(TF_Main*)> ShowBox;
     };
     const TCase cases[] = {
-        {"error message", SIGTERM, [](TF_Main* w) { ShowErrorMessage(w, QStringLiteral("x")); }},
+        {"error message", SIGTERM, [&](TF_Main* w) { boxes.ShowError(w, QStringLiteral("x")); }},
         {"warning with OK and Cancel", SIGHUP,
-            [](TF_Main* w) { EXPECT_FALSE(ConfirmWarning(w, QStringLiteral("x"), QPoint(0, 0))); }},
+            [&](TF_Main* w) { EXPECT_FALSE(boxes.Confirm(w, QStringLiteral("x"), QPoint(0, 0))); }},
         {"input box", SIGTERM,
-            [](TF_Main* w) {
-                EXPECT_EQ(InputBox(w, QStringLiteral("c"), QStringLiteral("p"), QStringLiteral("start")),
-                    QStringLiteral("start"));
+            [&](TF_Main* w) {
+                EXPECT_FALSE(boxes.Input(w, QStringLiteral("c"), QStringLiteral("p"), QStringLiteral("s")).has_value());
             }},
-        {"save failure question", SIGHUP, [](TF_Main* w) { AskAfterFailedSave(w, QStringLiteral("x")); }},
+        {"save failure question", SIGHUP,
+            [&](TF_Main* w) {
+                EXPECT_EQ(boxes.AskAfterFailedSave(w, QStringLiteral("x")), TSaveFailureChoice::KeepOpen);
+            }},
+        {"list of earlier versions", SIGTERM,
+            [&](TF_Main* w) { EXPECT_FALSE(boxes.ChooseVersion(w, {QStringLiteral("v")}).has_value()); }},
         {"font dialog", SIGTERM,
             [](TF_Main* w) {
                 QFontDialog* dialog = nullptr;
@@ -184,7 +181,7 @@ TEST_F(TMainSafety, EveryModalBoxGivesWayToTheEndOnASignal)
             c.ShowBox(running);
         });
         TWatchdog watchdog(10000);
-        const int code = RunRivuka(*qApp);
+        const int code = RunRivuka(*qApp, {}, boxes);
         EXPECT_TRUE(shown);
         EXPECT_FALSE(watchdog.Fired) << "the run did not end on the signal";
         EXPECT_EQ(code, 0);
@@ -226,7 +223,7 @@ TEST_F(TMainSafety, TheOwnerRemovesTemporaryFilesLeftByAnEndDuringASave)
 
     qputenv("RIVUKA_DATA_DIR", QFile::encodeName(Folder.path()));
     QTimer::singleShot(0, [] { std::raise(SIGTERM); });
-    const int code = RunRivuka(*qApp);
+    const int code = RunRivuka(*qApp, {}, *this);
     qunsetenv("RIVUKA_DATA_DIR");
     EXPECT_EQ(code, 0);
     EXPECT_EQ(FolderEntries(), QStringList({"Rivuka.ini", "TabData_03.ini", "TabData_05.ini.tmp", "notes.tmp"}));
@@ -311,11 +308,11 @@ TEST_F(TMainSafety, AFailedSaveAtACloseByTheUserAsks)
 
     // Try again once more in vain, then again after the cause is gone.
     int retries = 0;
-    SetSaveFailureAnswerer([&](const QString&) {
+    OnSaveFailure = [&](const QString&) {
         if (++retries == 2)
             QDir(Folder.path()).rmdir("TabData_00.ini.tmp");
         return TSaveFailureChoice::Retry;
-    });
+    };
     EXPECT_TRUE(Window->close());
     EXPECT_EQ(retries, 2);
     EXPECT_NE(ReadBytes(PathOf("TabData_00.ini")).find("Memo=\"typed text\"\r\n"), std::string::npos);
@@ -360,11 +357,10 @@ TEST_F(TMainSafety, AFailedEndAfterASignalWritesTheRescueFolderFirst)
     ASSERT_TRUE(QDir(Folder.path()).mkdir("TabData_00.ini.tmp"));
     qputenv("RIVUKA_DATA_DIR", QFile::encodeName(Folder.path()));
     QString rescueWhenAsked;
-    SetErrorReporter([&](QWidget*, const QString& message) {
-        Errors.push_back(message);
+    OnError = [&](const QString&) {
         rescueWhenAsked = RescueFolderIn(Home.path());
         std::raise(SIGTERM); // the second signal, while the message is shown
-    });
+    };
     QTimer::singleShot(0, [] {
         TF_Main* running = RunningMainWindow();
         ASSERT_NE(running, nullptr);
@@ -372,7 +368,7 @@ TEST_F(TMainSafety, AFailedEndAfterASignalWritesTheRescueFolderFirst)
         running->Support().SetText("typed before the signal");
         std::raise(SIGTERM);
     });
-    const int code = RunRivuka(*qApp);
+    const int code = RunRivuka(*qApp, {}, *this);
     qunsetenv("RIVUKA_DATA_DIR");
     EXPECT_EQ(code, 1);
     EXPECT_TRUE(SaveQuestions.empty()) << "nobody to ask";
@@ -391,7 +387,7 @@ TEST_F(TMainSafety, AReadOnlyFolderShowsTheMemosAndWritesNothing)
     const std::string file = "[Tab]\r\nButtonIndex=0\r\n[Button0]\r\nMemo=\"read me\"\r\n";
     WriteBytes(PathOf("TabData_00.ini"), file);
     const ino_t before = InodeOf(PathOf("TabData_00.ini"));
-    Window = std::make_unique<TF_Main>(FolderBytes());
+    Window = std::make_unique<TF_Main>(FolderBytes(), *this);
     Window->OpenReadOnly();
     Window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
@@ -419,7 +415,7 @@ TEST_F(TMainSafety, AReadOnlyFolderOffersNoChangeThatWouldBeLost)
     const std::string file = "[Tab]\r\nTitle=t\r\nButtonIndex=0\r\n[Button0]\r\nMemo=\"first\"\r\n"
                              "[Button1]\r\nMemo=\"second\"\r\n";
     WriteBytes(PathOf("TabData_00.ini"), file);
-    Window = std::make_unique<TF_Main>(FolderBytes());
+    Window = std::make_unique<TF_Main>(FolderBytes(), *this);
     Window->OpenReadOnly();
     Window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
