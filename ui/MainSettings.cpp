@@ -3,6 +3,14 @@
 #include "CheckedFileWrite.h"
 #include "IniStore.h"
 
+namespace {
+bool HasKey(const TIniStore& ini, std::string_view section, std::string_view key)
+{
+    // No value can hold a line break, so the default tells a missing key.
+    return ini.ReadTextView(section, key, "\n") != "\n";
+}
+} // namespace
+
 std::string TMainSettings::DefaultFontName()
 {
     return "\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e";
@@ -25,6 +33,8 @@ TMainSettings TMainSettings::Read(const std::string& path)
     s.FontSize = ini.ReadInteger("Font", "Size", 9);
     s.FontName = ini.ReadText("Font", "Name", DefaultFontName());
     s.WebBrowser = ini.ReadText("Option", "WebBrowser", "");
+    s.Resident.TrayIcon = ini.ReadFlag("Option", "TrayIcon", false);
+    s.Resident.GlobalKey = ini.ReadText("Option", "GlobalKey", "");
     return s;
 }
 
@@ -42,5 +52,10 @@ void TMainSettings::Write(const std::string& path) const
     ini.WriteInteger("Font", "Size", FontSize);
     ini.WriteText("Font", "Name", FontName);
     ini.WriteText("Option", "WebBrowser", WebBrowser);
+    const TResidentSettings defaults;
+    if (Resident.TrayIcon != defaults.TrayIcon || HasKey(ini, "Option", "TrayIcon"))
+        ini.WriteFlag("Option", "TrayIcon", Resident.TrayIcon);
+    if (Resident.GlobalKey != defaults.GlobalKey || HasKey(ini, "Option", "GlobalKey"))
+        ini.WriteText("Option", "GlobalKey", Resident.GlobalKey);
     ini.UpdateFile();
 }

@@ -9,6 +9,17 @@
 
 #include <string>
 
+// Settings that the file did not always have; each is written only when it
+// differs from its default (or the file has it already), so that a first run
+// still writes the eleven values alone.
+struct TResidentSettings
+{
+    bool TrayIcon = false; // [Option] TrayIcon: a tray icon; the close box hides the window
+    std::string GlobalKey; // [Option] GlobalKey: "Ctrl+Alt+M" (portable key text); empty: none
+
+    bool operator==(const TResidentSettings&) const = default;
+};
+
 struct TMainSettings
 {
     int Left = 200;
@@ -22,6 +33,7 @@ struct TMainSettings
     int FontSize = 9;
     std::string FontName = DefaultFontName();
     std::string WebBrowser;
+    TResidentSettings Resident;
 
     // "ＭＳ ゴシック" in code page 932: full-width letters, a half-width space.
     static std::string DefaultFontName();

@@ -153,6 +153,7 @@ void TF_Main::LoadSettings()
     EditSupport->SetFontName(s.FontName);
     EditSupport->Refresh();
     EditSupport->BrowserPath = s.WebBrowser;
+    Resident = s.Resident;
 }
 
 void TF_Main::SaveSettings()
@@ -169,6 +170,7 @@ void TF_Main::SaveSettings()
     s.FontSize = EditSupport->GetFontSize();
     s.FontName = EditSupport->GetFontName();
     s.WebBrowser = EditSupport->BrowserPath;
+    s.Resident = Resident;
     s.Write(SettingsPath());
 }
 
@@ -191,6 +193,8 @@ void TF_Main::BringToFront()
     show();
     raise();
     activateWindow();
+    if (!FirstShow)
+        Buttons[Presenter->Page().GetButtonIndex()]->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TF_Main::SetStatusText(int panel, const QString& text)
@@ -231,6 +235,12 @@ void TF_Main::showEvent(QShowEvent* event)
 
 void TF_Main::closeEvent(QCloseEvent* event)
 {
+    // The close box (a close from outside the program) hides; 終了 closes from inside.
+    if (CloseBoxHides && event->spontaneous() && !Unattended) {
+        event->ignore();
+        emit HideAsked();
+        return;
+    }
     if (!SaveBeforeClose()) {
         event->ignore();
         return;

@@ -110,4 +110,29 @@ TEST(MainSettings, RewriteKeepsForeignSectionsAndKeysInTheirPlaces)
     EXPECT_EQ(TMainSettings::Read(QFile::encodeName(path).toStdString()).Title, " spaced");
 }
 
+TEST(MainSettings, TrayIconAndKeyAreWrittenOnlyOnceTheyDifferFromTheirDefaults)
+{
+    QTemporaryDir folder;
+    const std::string path = QFile::encodeName(folder.filePath("Rivuka.ini")).toStdString();
+    const std::string firstRun = "[Form]\r\nLeft=200\r\nTop=200\r\nHight=445\r\nWidth=640\r\nTitle=\r\n\r\n"
+                                 "[Edit]\r\nTabIndex=0\r\nTopTrim=1\r\nTitleAlign_Left=1\r\n\r\n"
+                                 "[Font]\r\nSize=9\r\nName=\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e\r\n\r\n"
+                                 "[Option]\r\nWebBrowser=\r\n";
+    TMainSettings s;
+    s.Write(path);
+    EXPECT_EQ(ReadBytes(QString::fromStdString(path)), firstRun + "\r\n");
+
+    s.Resident.TrayIcon = true;
+    s.Resident.GlobalKey = "Ctrl+Alt+M";
+    s.Write(path);
+    EXPECT_EQ(ReadBytes(QString::fromStdString(path)), firstRun + "TrayIcon=1\r\nGlobalKey=Ctrl+Alt+M\r\n\r\n");
+    EXPECT_EQ(TMainSettings::Read(path).Resident, s.Resident);
+
+    // Turned off again: the keys stay and say so.
+    s.Resident = {};
+    s.Write(path);
+    EXPECT_EQ(ReadBytes(QString::fromStdString(path)), firstRun + "TrayIcon=0\r\nGlobalKey=\r\n\r\n");
+    EXPECT_EQ(TMainSettings::Read(path).Resident, TResidentSettings {});
+}
+
 } // namespace
