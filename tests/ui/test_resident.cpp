@@ -65,10 +65,14 @@ TEST(Autostart, WrittenAndRemovedInTheUsersConfigFolder)
     EXPECT_EQ(RemoveAutostart(), QString()); // nothing to remove is no failure
 
     // The autostart folder's name taken by a file: the write fails and says where.
-    QFile blocker(config.filePath(QStringLiteral("autostart")));
+    QTemporaryDir blocked;
+    qputenv("XDG_CONFIG_HOME", blocked.path().toLocal8Bit());
+    QFile blocker(blocked.filePath(QStringLiteral("autostart")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    EXPECT_TRUE(WriteAutostart(QStringLiteral("/usr/bin/rivuka"), {}).contains(path));
+    EXPECT_TRUE(WriteAutostart(QStringLiteral("/usr/bin/rivuka"), {})
+                    .contains(blocked.filePath(QStringLiteral("autostart/rivuka.desktop"))));
+    EXPECT_FALSE(AutostartOn());
     qunsetenv("XDG_CONFIG_HOME");
 }
 
