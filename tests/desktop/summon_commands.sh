@@ -97,6 +97,9 @@ other_pid=$!
 await "no second window" window_of "$other_pid"
 other=$(window_of "$other_pid")
 await "the other window did not come in front" active "$other"
+# A window that lost the activation a moment ago still counts as in front (a
+# click on a tray icon may take it first): the user comes back to Rivuka later.
+sleep 1
 command_without_display --toggle
 await "--toggle did not bring the covered window forward" shown_and_active "$window"
 echo "ok: --toggle brings a window behind another forward"
