@@ -8,8 +8,9 @@
 
 #include <QKeySequence>
 
-TResident::TResident(TF_Main& window, QStringList loginStart)
+TResident::TResident(TF_Main& window, TDialogs& dialogs, QStringList loginStart)
     : Window(window)
+    , Dialogs(dialogs)
     , LoginStart(std::move(loginStart))
     , WindowSummon(new TWindowSummon(
           window,
@@ -81,7 +82,7 @@ void TResident::OpenSettings()
     start.Autostart = AutostartOn();
     TResidentDialog dialog(
         start, TGlobalKey::Available(), [this](const TResidentChoice& choice) { return ApplyChoice(choice); },
-        &Window);
+        Dialogs, &Window);
     dialog.exec();
 }
 

@@ -6,7 +6,7 @@
 // program's and outlives it.
 #pragma once
 
-#include "MainSettings.h"
+#include "ResidentSettings.h"
 #include "ResidentDialog.h"
 #include "WindowSummon.h"
 
@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <memory>
 
+class TDialogs;
 class TF_Main;
 class TGlobalKey;
 class TTrayIcon;
@@ -24,8 +25,8 @@ class TResident : public QObject
 
 public:
     // loginStart: the program and its arguments for the start at login
-    // (--hidden is added while the tray icon is on).
-    TResident(TF_Main& window, QStringList loginStart);
+    // (--hidden is added while the tray icon is on). dialogs outlives this object.
+    TResident(TF_Main& window, TDialogs& dialogs, QStringList loginStart);
     ~TResident() override;
 
     TWindowSummon& Summon() { return *WindowSummon; }
@@ -45,6 +46,7 @@ private:
     void ShowPage(int page);
 
     TF_Main& Window;
+    TDialogs& Dialogs;
     QStringList LoginStart;
     TWindowSummon* WindowSummon; // a child of the window
     std::unique_ptr<TTrayIcon> Tray;

@@ -1,6 +1,6 @@
 #include "ResidentDialog.h"
 
-#include "CommandGuard.h"
+#include "Dialogs.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -12,9 +12,10 @@
 #include <QVBoxLayout>
 
 TResidentDialog::TResidentDialog(const TResidentChoice& start, bool keysAvailable,
-    std::function<QString(const TResidentChoice&)> apply, QWidget* parent)
+    std::function<QString(const TResidentChoice&)> apply, TDialogs& dialogs, QWidget* parent)
     : QDialog(parent)
     , Apply(std::move(apply))
+    , Dialogs(dialogs)
 {
     setObjectName(QStringLiteral("ResidentDialog"));
     setWindowTitle(QStringLiteral("トレイとキー"));
@@ -85,7 +86,7 @@ TResidentChoice TResidentDialog::Choice() const
 void TResidentDialog::accept()
 {
     if (const QString failure = Apply(Choice()); !failure.isEmpty()) {
-        ShowErrorMessage(this, failure);
+        Dialogs.ShowError(this, failure);
         return;
     }
     QDialog::accept();

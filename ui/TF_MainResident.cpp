@@ -1,6 +1,6 @@
 // The window's part in being hidden and shown from anywhere: the save before a
 // hide, the page titles for the tray menu, the settings item.
-#include "CommandGuard.h"
+#include "Dialogs.h"
 #include "TF_Main.h"
 
 #include <QTabBar>
@@ -14,7 +14,7 @@ bool TF_Main::SaveBeforeHide()
         MM_SaveClick(this);
         return true;
     } catch (const std::exception& error) {
-        ShowErrorMessage(this, QString::fromUtf8(error.what()));
+        Dialogs.ShowError(this, QString::fromUtf8(error.what()));
         return false;
     }
 }

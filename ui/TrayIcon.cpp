@@ -1,7 +1,7 @@
 #include "TrayIcon.h"
 
 #include "AppIcon.h"
-#include "TabMemo.h"
+#include "MemoStoreShape.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,7 +17,7 @@ TTrayIcon::TTrayIcon(std::function<QString(int)> pageTitle, QObject* parent)
     toggle->setObjectName(QStringLiteral("TM_ShowHide"));
     connect(toggle, &QAction::triggered, this, &TTrayIcon::ToggleAsked);
     TrayMenu->addSeparator();
-    for (int page = 0; page < TTabMemo::PageCount; ++page) {
+    for (int page = 0; page < PageCount; ++page) {
         QAction* item = TrayMenu->addAction(QString());
         item->setObjectName(QStringLiteral("TM_Page%1").arg(page));
         connect(item, &QAction::triggered, this, [this, page] { emit PageAsked(page); });
@@ -56,7 +56,7 @@ bool TTrayIcon::Available()
 
 void TTrayIcon::FillPageTitles()
 {
-    for (int page = 0; page < TTabMemo::PageCount; ++page) {
+    for (int page = 0; page < PageCount; ++page) {
         const QString title = PageTitle(page).trimmed();
         auto* item = TrayMenu->findChild<QAction*>(QStringLiteral("TM_Page%1").arg(page));
         // "&1" to "&0": the pages' numbers are their keys in the menu.

@@ -1,7 +1,7 @@
 // Being at hand without the desktop: the start at login's desktop entry, the
 // rule of a toggle, and the settings dialog keeping a choice that failed.
 #include "Autostart.h"
-#include "CommandGuard.h"
+#include "RecordingDialogs.h"
 #include "ResidentDialog.h"
 #include "WindowSummon.h"
 
@@ -133,10 +133,14 @@ TEST(ResidentDialog, AFailedChoiceKeepsTheDialogOpenAndNoKeyFieldWithoutX11)
     start.Settings.GlobalKey = "Ctrl+Alt+M";
     std::vector<TResidentChoice> applied;
     QString failure = QStringLiteral("キー Ctrl+Alt+M は別のプログラムが使用しているため登録できません");
-    TResidentDialog dialog(start, false, [&](const TResidentChoice& choice) {
-        applied.push_back(choice);
-        return failure;
-    });
+    TRecordingDialogs dialogs;
+    TResidentDialog dialog(
+        start, false,
+        [&](const TResidentChoice& choice) {
+            applied.push_back(choice);
+            return failure;
+        },
+        dialogs);
     auto* tray = dialog.findChild<QCheckBox*>(QStringLiteral("CheckBox_TrayIcon"));
     auto* key = dialog.findChild<QKeySequenceEdit*>(QStringLiteral("KeyEdit_GlobalKey"));
     ASSERT_NE(tray, nullptr);
@@ -147,13 +151,11 @@ TEST(ResidentDialog, AFailedChoiceKeepsTheDialogOpenAndNoKeyFieldWithoutX11)
 
     tray->setChecked(true);
     dialog.show();
-    QStringList reported;
-    const ErrorReporter before = SetErrorReporter([&](QWidget*, const QString& message) { reported << message; });
     dialog.accept();
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_TRUE(applied[0].Settings.TrayIcon);
     EXPECT_EQ(applied[0].Settings.GlobalKey, "Ctrl+Alt+M");
-    EXPECT_EQ(reported, QStringList {failure});
+    EXPECT_EQ(dialogs.Errors, std::vector<QString> {failure});
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), 0);
 
@@ -162,8 +164,7 @@ TEST(ResidentDialog, AFailedChoiceKeepsTheDialogOpenAndNoKeyFieldWithoutX11)
     EXPECT_EQ(applied.size(), 2u);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(reported.size(), 1);
-    SetErrorReporter(before);
+    EXPECT_EQ(dialogs.Errors.size(), 1u);
 }
 
 } // namespace

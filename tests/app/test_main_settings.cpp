@@ -122,17 +122,20 @@ TEST(MainSettings, TrayIconAndKeyAreWrittenOnlyOnceTheyDifferFromTheirDefaults)
     s.Write(path);
     EXPECT_EQ(ReadBytes(QString::fromStdString(path)), firstRun + "\r\n");
 
-    s.Resident.TrayIcon = true;
-    s.Resident.GlobalKey = "Ctrl+Alt+M";
+    s.TrayIcon = true;
+    s.GlobalKey = "Ctrl+Alt+M";
     s.Write(path);
     EXPECT_EQ(ReadBytes(QString::fromStdString(path)), firstRun + "TrayIcon=1\r\nGlobalKey=Ctrl+Alt+M\r\n\r\n");
-    EXPECT_EQ(TMainSettings::Read(path).Resident, s.Resident);
+    EXPECT_TRUE(TMainSettings::Read(path).TrayIcon);
+    EXPECT_EQ(TMainSettings::Read(path).GlobalKey, "Ctrl+Alt+M");
 
     // Turned off again: the keys stay and say so.
-    s.Resident = {};
+    s.TrayIcon = false;
+    s.GlobalKey.clear();
     s.Write(path);
     EXPECT_EQ(ReadBytes(QString::fromStdString(path)), firstRun + "TrayIcon=0\r\nGlobalKey=\r\n\r\n");
-    EXPECT_EQ(TMainSettings::Read(path).Resident, TResidentSettings {});
+    EXPECT_FALSE(TMainSettings::Read(path).TrayIcon);
+    EXPECT_EQ(TMainSettings::Read(path).GlobalKey, "");
 }
 
 } // namespace
