@@ -1,6 +1,7 @@
 #include "DataFolder.h"
 
 #include "DataFileNames.h"
+#include "EarlierVersions.h"
 #include "FileNameEx.h"
 #include "SafeFileWrite.h"
 
@@ -58,4 +59,5 @@ void RemoveStaleTemporaryFiles(const QString& folder)
     for (int page = 0; page < 10; ++page)
         RemoveStaleTemporaryFile(pathOf(PageFileName(page)));
     RemoveStaleTemporaryFile(pathOf(SettingsFileName));
+    EarlierVersions::RemoveStaleTemporaryFiles(bytes);
 }

@@ -25,6 +25,9 @@ TMainSettings TMainSettings::Read(const std::string& path)
     s.FontSize = ini.ReadInteger("Font", "Size", 9);
     s.FontName = ini.ReadText("Font", "Name", DefaultFontName());
     s.WebBrowser = ini.ReadText("Option", "WebBrowser", "");
+    s.BackupSizeMB = ini.ReadInteger("Option", "BackupSizeMB", EarlierVersions::DefaultSizeBudgetMB);
+    if (s.BackupSizeMB < 0)
+        s.BackupSizeMB = EarlierVersions::DefaultSizeBudgetMB;
     return s;
 }
 
@@ -42,5 +45,7 @@ void TMainSettings::Write(const std::string& path) const
     ini.WriteInteger("Font", "Size", FontSize);
     ini.WriteText("Font", "Name", FontName);
     ini.WriteText("Option", "WebBrowser", WebBrowser);
+    if (BackupSizeMB != EarlierVersions::DefaultSizeBudgetMB)
+        ini.WriteInteger("Option", "BackupSizeMB", BackupSizeMB);
     ini.UpdateFile();
 }

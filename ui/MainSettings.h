@@ -1,11 +1,16 @@
 // The eleven values of the settings file Rivuka.ini, read and written in the
 // order, sections and spellings the file has always had ("Hight" for the
-// height, "TitleAlign_Left" in section "Edit"). Plain C++, no Qt.
+// height, "TitleAlign_Left" in section "Edit"), and the size budget of the
+// earlier versions in backup/ ("BackupSizeMB" in section "Option"), written only
+// when it differs from its default, so that a first run writes the file as it
+// always was. Plain C++, no Qt.
 //
 // Texts are code page 932 bytes. Values that are missing or not numbers read
 // as their defaults; nothing is range-checked here (the window applies its
 // minimum size and keeps the page number within the pages).
 #pragma once
+
+#include "EarlierVersions.h"
 
 #include <string>
 
@@ -22,6 +27,7 @@ struct TMainSettings
     int FontSize = 9;
     std::string FontName = DefaultFontName();
     std::string WebBrowser;
+    int BackupSizeMB = EarlierVersions::DefaultSizeBudgetMB; // 0: no budget
 
     // "ＭＳ ゴシック" in code page 932: full-width letters, a half-width space.
     static std::string DefaultFontName();
@@ -30,7 +36,7 @@ struct TMainSettings
     // throws RivukaError.
     static TMainSettings Read(const std::string& path);
 
-    // Rewrites the file with the eleven values, keeping every other section and
-    // key where it was. Throws RivukaError when the file cannot be written.
+    // Rewrites the file with the eleven values (and the budget when it is not the
+    // default), keeping every other section and key where it was. Throws RivukaError when the file cannot be written.
     void Write(const std::string& path) const;
 };
