@@ -1,9 +1,11 @@
 // What happens to the memos when the files cannot be written at the end of a run.
 //
 // A close by the user asks (AskAfterFailedSave): try again, keep the program open,
-// or put the unsaved memos into the rescue folder and end. Where nobody can answer
-// (a signal, the end of the session, a failure after the rescue was chosen) the
-// rescue is written first and the message says where (ShutdownFailureMessage).
+// or put the unsaved memos into the rescue folder and end. When no rescue folder
+// takes them either, the user is asked again (AskAfterFailedRescue): try again or
+// keep the program open. Where nobody can answer (a signal, the end of the
+// session) the rescue is written first and the message says where
+// (ShutdownFailureMessage).
 #pragma once
 
 #include <QString>
@@ -24,7 +26,15 @@ using SaveFailureAnswerer = std::function<TSaveFailureChoice(const QString& mess
 TSaveFailureChoice AskAfterFailedSave(QWidget* parent, const QString& error);
 SaveFailureAnswerer SetSaveFailureAnswerer(SaveFailureAnswerer answerer);
 
+// The question when the chosen rescue found no place either (message: what
+// ShutdownFailureMessage says): Retry or KeepOpen; a dismissed box keeps the
+// program open. Goes through the same answerer, where any answer but Retry keeps
+// the program open.
+TSaveFailureChoice AskAfterFailedRescue(QWidget* parent, const QString& message);
+
 // The message after a failed end: the error, and where the unsaved memos went
-// (rescueFolder), or that they could not be put anywhere (rescueError). Both empty:
-// nothing was unsaved.
-QString ShutdownFailureMessage(const QString& error, const QString& rescueFolder, const QString& rescueError);
+// (rescueFolder; lasting false: a runtime or temporary folder, which does not
+// outlive the session or a reboot), or that they could not be put anywhere
+// (rescueError). Both empty: nothing was unsaved.
+QString ShutdownFailureMessage(
+    const QString& error, const QString& rescueFolder, const QString& rescueError, bool lasting = true);

@@ -2,6 +2,7 @@
 
 #include "CommandGuard.h"
 #include "DataFileNames.h"
+#include "EarlierVersions.h"
 #include "FileNameEx.h"
 #include "MainSettings.h"
 #include "MemoSafety.h"
@@ -153,6 +154,7 @@ void TF_Main::LoadSettings()
     EditSupport->SetFontName(s.FontName);
     EditSupport->Refresh();
     EditSupport->BrowserPath = s.WebBrowser;
+    EarlierVersions::SetSizeBudget(std::uint64_t(s.BackupSizeMB) * 1024 * 1024);
 }
 
 void TF_Main::SaveSettings()
@@ -180,7 +182,9 @@ void TF_Main::SaveForSessionEnd()
     try {
         CommitAndWriteFiles();
     } catch (const std::exception& error) {
-        KeepUnsavedMemos(error.what());
+        QString message;
+        KeepUnsavedMemos(error.what(), &message);
+        ShowErrorMessage(this, message);
     }
 }
 
