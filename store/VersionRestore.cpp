@@ -37,7 +37,7 @@ std::vector<int> DifferingSlots(const TButtonsMemo& page, const std::string& ver
 {
     const std::shared_ptr<const TIniStore> version = OpenVersion(versionPath);
     std::vector<int> slots;
-    for (int slot = 0; slot < TButtonsMemo::SlotCount; ++slot) {
+    for (int slot = 0; slot < SlotCount; ++slot) {
         if (NormalizeLineBreaks(page.Memos[slot]) != MemoIn(*version, slot)) {
             slots.push_back(slot);
         }

@@ -3,6 +3,7 @@
 #include "DataFileNames.h"
 #include "EarlierVersions.h"
 #include "FileNameEx.h"
+#include "MemoStoreShape.h"
 #include "SafeFileWrite.h"
 
 #include <QCoreApplication>
@@ -16,7 +17,7 @@ bool HoldsDataFiles(const QString& folder)
     const QDir dir(folder);
     if (dir.exists(QString::fromLatin1(SettingsFileName)))
         return true;
-    for (int page = 0; page < 10; ++page) {
+    for (int page = 0; page < PageCount; ++page) {
         if (dir.exists(QString::fromStdString(PageFileName(page))))
             return true;
     }
@@ -56,7 +57,7 @@ void RemoveStaleTemporaryFiles(const QString& folder)
         path.SetFileName(name);
         return path.FullPath();
     };
-    for (int page = 0; page < 10; ++page)
+    for (int page = 0; page < PageCount; ++page)
         RemoveStaleTemporaryFile(pathOf(PageFileName(page)));
     RemoveStaleTemporaryFile(pathOf(SettingsFileName));
     EarlierVersions::RemoveStaleTemporaryFiles(bytes);

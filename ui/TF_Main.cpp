@@ -28,8 +28,9 @@ namespace {
 const std::string CaptionPrefix = "Rivuka\x81\x40-\x81\x40";
 } // namespace
 
-TF_Main::TF_Main(const std::string& dataFolder, QWidget* parent)
+TF_Main::TF_Main(const std::string& dataFolder, TDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent)
+    , Dialogs(dialogs)
     , DataFolderPath(dataFolder)
 {
     CreateControls();
@@ -67,7 +68,7 @@ void TF_Main::FormCreate(QObject*)
     Presenter->SetHeldMemoFile(SettingsPath());
     FrameBevelCount = 0;
     CreateFrameBevels();
-    for (int i = 0; i < 17; ++i)
+    for (int i = 0; i < SlotCount; ++i)
         Buttons[i]->setProperty("Tag", i);
     SpeedButton_GetUrl->setChecked(false);
     SpeedButton_GetUrlClick(SpeedButton_GetUrl);
@@ -75,7 +76,7 @@ void TF_Main::FormCreate(QObject*)
     // once when first shown; the first show finds them in place.
     Presenter->ShowTabTitles();
     SafetyNet = std::make_unique<TMemoSafety>(
-        *this, *Presenter, *EditSupport, RichEdit, DataFolderPath, [this](int panel, const QString& text) {
+        *this, Dialogs, *Presenter, *EditSupport, RichEdit, DataFolderPath, [this](int panel, const QString& text) {
             SetStatusText(panel, text);
         });
     FirstShow = true;
@@ -86,7 +87,7 @@ void TF_Main::FormShow(QObject*)
     if (!FirstShow)
         return;
     // Unreadable settings leave the defaults; the memos are shown all the same.
-    RunGuarded(this, [this] {
+    RunGuarded(Dialogs, this, [this] {
         LoadSettings();
         LoadHeldMemo();
     });
@@ -95,7 +96,7 @@ void TF_Main::FormShow(QObject*)
     setWindowTitle(SjisToQString(CaptionPrefix + SoftTitle));
     // A memo typed before a crash goes back into its slot before it is shown.
     QString restored;
-    RunGuarded(this, [&] { restored = SafetyNet->RestoreJournal(); });
+    RunGuarded(Dialogs, this, [&] { restored = SafetyNet->RestoreJournal(); });
     Presenter->ShowFirst();
     FirstShow = false;
     Presenter->ShowCaretStatus();
@@ -103,7 +104,7 @@ void TF_Main::FormShow(QObject*)
         SetStatusText(3, restored);
     ShowReadOnlyState();
     if (const QString notice = NulRepairNotice(Presenter->Pages()); !notice.isEmpty())
-        ShowErrorMessage(this, notice);
+        Dialogs.ShowError(this, notice);
 }
 
 void TF_Main::FormDestroy(QObject*)
@@ -154,7 +155,8 @@ void TF_Main::LoadSettings()
     EditSupport->SetFontName(s.FontName);
     EditSupport->Refresh();
     EditSupport->BrowserPath = s.WebBrowser;
-    EarlierVersions::SetSizeBudget(std::uint64_t(s.BackupSizeMB) * 1024 * 1024);
+    const int budgetMB = s.BackupSizeMB >= 0 ? s.BackupSizeMB : EarlierVersions::DefaultSizeBudgetMB;
+    EarlierVersions::SetSizeBudget(std::uint64_t(budgetMB) * 1024 * 1024);
 }
 
 void TF_Main::SaveSettings()
@@ -184,7 +186,7 @@ void TF_Main::SaveForSessionEnd()
     } catch (const std::exception& error) {
         QString message;
         KeepUnsavedMemos(error.what(), &message);
-        ShowErrorMessage(this, message);
+        Dialogs.ShowError(this, message);
     }
 }
 
@@ -230,7 +232,7 @@ void TF_Main::setVisible(bool visible)
 void TF_Main::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    RunGuarded(this, [this] { FormShow(this); });
+    RunGuarded(Dialogs, this, [this] { FormShow(this); });
 }
 
 void TF_Main::closeEvent(QCloseEvent* event)

@@ -30,7 +30,8 @@ bool TF_Main::SaveBeforeClose()
             CommitAndWriteFiles();
             return true;
         } catch (const std::exception& error) {
-            const TSaveFailureChoice choice = AskAfterFailedSave(this, QString::fromUtf8(error.what()));
+            const TSaveFailureChoice choice
+                = Dialogs.AskAfterFailedSave(this, SaveFailureQuestion(QString::fromUtf8(error.what())));
             if (Unattended)
                 return true; // a signal dismissed the question: EndRun keeps the memos
             if (choice == TSaveFailureChoice::KeepOpen)
@@ -38,14 +39,14 @@ bool TF_Main::SaveBeforeClose()
             if (choice == TSaveFailureChoice::RescueAndEnd) {
                 QString message;
                 if (KeepUnsavedMemos(error.what(), &message)) {
-                    ShowErrorMessage(this, message);
+                    Dialogs.ShowError(this, message);
                     RescuedAtClose = true;
                     return true;
                 }
                 // No place took them: the user decides again rather than lose them.
                 if (Unattended)
                     return true; // EndRun tries once more
-                if (AskAfterFailedRescue(this, message) == TSaveFailureChoice::KeepOpen)
+                if (Dialogs.AskAfterFailedRescue(this, message) == TSaveFailureChoice::KeepOpen)
                     return false;
             }
         }
@@ -67,7 +68,7 @@ bool TF_Main::EndRun()
     } catch (const std::exception& error) {
         QString message;
         KeepUnsavedMemos(error.what(), &message);
-        ShowErrorMessage(this, message);
+        Dialogs.ShowError(this, message);
         return false;
     }
 }

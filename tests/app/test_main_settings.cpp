@@ -65,7 +65,6 @@ TEST(MainSettings, ReadsEachValueWithItsSpellingAndDefault)
          })},
         {"the budget of backup/ in MB, 0 for none", "[Option]\r\nBackupSizeMB=0\r\n",
             With([](TMainSettings& s) { s.BackupSizeMB = 0; })},
-        {"a negative budget keeps the default of 20 MB", "[Option]\r\nBackupSizeMB=-5\r\n", TMainSettings {}},
     };
     for (const TReadCase& c : cases) {
         SCOPED_TRACE(c.Name);
