@@ -2,6 +2,7 @@
 
 #include "CommandGuard.h"
 #include "DataFileNames.h"
+#include "EarlierVersions.h"
 #include "FileNameEx.h"
 #include "MainSettings.h"
 #include "MemoSafety.h"
@@ -154,6 +155,8 @@ void TF_Main::LoadSettings()
     EditSupport->SetFontName(s.FontName);
     EditSupport->Refresh();
     EditSupport->BrowserPath = s.WebBrowser;
+    const int budgetMB = s.BackupSizeMB >= 0 ? s.BackupSizeMB : EarlierVersions::DefaultSizeBudgetMB;
+    EarlierVersions::SetSizeBudget(std::uint64_t(budgetMB) * 1024 * 1024);
     Resident = TResidentSettings::From(s);
 }
 
@@ -183,7 +186,9 @@ void TF_Main::SaveForSessionEnd()
     try {
         CommitAndWriteFiles();
     } catch (const std::exception& error) {
-        KeepUnsavedMemos(error.what());
+        QString message;
+        KeepUnsavedMemos(error.what(), &message);
+        Dialogs.ShowError(this, message);
     }
 }
 

@@ -144,8 +144,9 @@ private:
 
     // A close by the user saves first; false keeps the window open.
     bool SaveBeforeClose();
-    // After a failed end: the rescue folder, stderr and the message.
-    void KeepUnsavedMemos(const char* error);
+    // After a failed end: the rescue folder and stderr; *message is what to show.
+    // False when the memos were unsaved and no place took them.
+    bool KeepUnsavedMemos(const char* error, QString* message);
     void ShowReadOnlyState();
     bool ReadOnlyData = false;
     bool Unattended = false; // nobody can answer a question at the close
@@ -192,6 +193,7 @@ private:
     void RichEditKeyUp(QObject* Sender);
     // Characters without a code page 932 form were replaced where they entered the editor.
     void ShowUnmappableReplaced(int count);
+    void ShowNulReplaced(int count);
 
     // ---- menus and the window's own commands (TF_MainMenus.cpp) ----
     void CreateMenus();

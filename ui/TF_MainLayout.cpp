@@ -379,6 +379,7 @@ void TF_Main::CreateControls()
         [this] { RunGuarded(Dialogs, this, [this] { RichEditKeyUp(RichEdit); }); });
     connect(
         RichEdit, &TMemoEdit::UnmappableReplaced, this, [this](int count) { ShowUnmappableReplaced(count); });
+    connect(RichEdit, &TMemoEdit::NulReplaced, this, [this](int count) { ShowNulReplaced(count); });
     connect(RichEdit, &TMemoEdit::InsertFailed, this,
         [this](const QString& message) { Dialogs.ShowError(this, message); });
 
