@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "AccessibleInterfaces.h"
 #include "AppIcon.h"
 #include "CommandGuard.h"
 #include "DataFolder.h"
@@ -31,6 +32,7 @@ int RunRivuka(QApplication& app, const TCommandLine& line)
     // the session bus at every start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setStyle(new TRivukaStyle); // the application owns it
+    InstallAccessibleInterfaces();
 
     const QString folder = DataFolder(line.DataDir);
     MakePrivateFolder(DataFolderBytes(folder)); // memos hold passwords: 0700 when new
