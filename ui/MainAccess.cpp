@@ -27,8 +27,6 @@ constexpr TNavigationKey Keys[] = {
     {"Key_PreviousMemo", Qt::ALT | Qt::Key_Up, 0, -1},
 };
 
-constexpr int SlotCount = 17;
-
 // The focusable controls of a strip, left to right.
 std::vector<QWidget*> StripInReadingOrder(QWidget* strip)
 {
@@ -39,6 +37,12 @@ std::vector<QWidget*> StripInReadingOrder(QWidget* strip)
     }
     std::stable_sort(controls.begin(), controls.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
     return controls;
+}
+
+// The memo column's buttons, one per slot of a page.
+int SlotCount(const TMainControls& controls)
+{
+    return static_cast<int>(controls.Buttons.size());
 }
 
 } // namespace
@@ -69,7 +73,7 @@ TMainAccess::TMainAccess(QWidget* window, const TMainControls& controls)
         });
     }
 
-    for (int slot = 0; slot < SlotCount; ++slot) {
+    for (int slot = 0; slot < SlotCount(Controls); ++slot) {
         QToolButton* button = Controls.Buttons[slot];
         button->installEventFilter(this);
         button->setFocusPolicy(button->isChecked() ? Qt::TabFocus : Qt::NoFocus);
@@ -126,7 +130,7 @@ void TMainAccess::StepPage(int step)
 
 int TMainAccess::ShownSlot() const
 {
-    for (int slot = 0; slot < SlotCount; ++slot) {
+    for (int slot = 0; slot < SlotCount(Controls); ++slot) {
         if (Controls.Buttons[slot]->isChecked())
             return slot;
     }
@@ -135,12 +139,12 @@ int TMainAccess::ShownSlot() const
 
 void TMainAccess::StepMemo(int step)
 {
-    Controls.Buttons[(ShownSlot() + step + SlotCount) % SlotCount]->click();
+    Controls.Buttons[(ShownSlot() + step + SlotCount(Controls)) % SlotCount(Controls)]->click();
 }
 
 void TMainAccess::FocusMemoButton(int slot)
 {
-    Controls.Buttons[std::clamp(slot, 0, SlotCount - 1)]->setFocus(Qt::TabFocusReason);
+    Controls.Buttons[std::clamp(slot, 0, SlotCount(Controls) - 1)]->setFocus(Qt::TabFocusReason);
 }
 
 // The arrows move the focus within the column without showing a memo; Enter
@@ -160,7 +164,7 @@ bool TMainAccess::MemoColumnKey(int slot, int key)
         FocusMemoButton(0);
         return true;
     case Qt::Key_End:
-        FocusMemoButton(SlotCount - 1);
+        FocusMemoButton(SlotCount(Controls) - 1);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
