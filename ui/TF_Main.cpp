@@ -157,6 +157,7 @@ void TF_Main::LoadSettings()
     EditSupport->BrowserPath = s.WebBrowser;
     const int budgetMB = s.BackupSizeMB >= 0 ? s.BackupSizeMB : EarlierVersions::DefaultSizeBudgetMB;
     EarlierVersions::SetSizeBudget(std::uint64_t(budgetMB) * 1024 * 1024);
+    Resident = TResidentSettings::From(s);
 }
 
 void TF_Main::SaveSettings()
@@ -173,6 +174,7 @@ void TF_Main::SaveSettings()
     s.FontSize = EditSupport->GetFontSize();
     s.FontName = EditSupport->GetFontName();
     s.WebBrowser = EditSupport->BrowserPath;
+    Resident.To(s);
     s.Write(SettingsPath());
 }
 
@@ -197,6 +199,8 @@ void TF_Main::BringToFront()
     show();
     raise();
     activateWindow();
+    if (!FirstShow)
+        Buttons[Presenter->Page().GetButtonIndex()]->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TF_Main::SetStatusText(int panel, const QString& text)
@@ -237,6 +241,12 @@ void TF_Main::showEvent(QShowEvent* event)
 
 void TF_Main::closeEvent(QCloseEvent* event)
 {
+    // The close box (a close from outside the program) hides; 終了 closes from inside.
+    if (CloseBoxHides && event->spontaneous() && !Unattended) {
+        event->ignore();
+        emit HideAsked();
+        return;
+    }
     if (!SaveBeforeClose()) {
         event->ignore();
         return;
