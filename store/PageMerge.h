@@ -15,6 +15,8 @@
 // that equals one of them is one Rivuka already had (the other side took Rivuka's
 // save and changed something else), not a change of theirs.
 // Plain C++, no Qt.
+#include "MemoStoreShape.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -32,8 +34,6 @@ struct TMergeMemo
 
 struct TPageVersion
 {
-    static constexpr int SlotCount = 17;
-
     std::string Title;
     int ButtonIndex = 0;
     std::array<TMergeMemo, SlotCount> Memos;

@@ -2,6 +2,7 @@
 
 #include "CommandGuard.h"
 #include "DataFileNames.h"
+#include "EarlierVersions.h"
 #include "FileNameEx.h"
 #include "MainAccess.h"
 #include "MainSettings.h"
@@ -29,8 +30,9 @@ namespace {
 const std::string CaptionPrefix = "Rivuka\x81\x40-\x81\x40";
 } // namespace
 
-TF_Main::TF_Main(const std::string& dataFolder, QWidget* parent)
+TF_Main::TF_Main(const std::string& dataFolder, TDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent)
+    , Dialogs(dialogs)
     , DataFolderPath(dataFolder)
 {
     CreateControls();
@@ -69,7 +71,7 @@ void TF_Main::FormCreate(QObject*)
     Presenter->SetHeldMemoFile(SettingsPath());
     FrameBevelCount = 0;
     CreateFrameBevels();
-    for (int i = 0; i < 17; ++i)
+    for (int i = 0; i < SlotCount; ++i)
         Buttons[i]->setProperty("Tag", i);
     SpeedButton_GetUrl->setChecked(false);
     SpeedButton_GetUrlClick(SpeedButton_GetUrl);
@@ -77,7 +79,7 @@ void TF_Main::FormCreate(QObject*)
     // once when first shown; the first show finds them in place.
     Presenter->ShowTabTitles();
     SafetyNet = std::make_unique<TMemoSafety>(
-        *this, *Presenter, *EditSupport, RichEdit, DataFolderPath, [this](int panel, const QString& text) {
+        *this, Dialogs, *Presenter, *EditSupport, RichEdit, DataFolderPath, [this](int panel, const QString& text) {
             SetStatusText(panel, text);
         });
     FirstShow = true;
@@ -88,7 +90,7 @@ void TF_Main::FormShow(QObject*)
     if (!FirstShow)
         return;
     // Unreadable settings leave the defaults; the memos are shown all the same.
-    RunGuarded(this, [this] {
+    RunGuarded(Dialogs, this, [this] {
         LoadSettings();
         LoadHeldMemo();
     });
@@ -97,7 +99,7 @@ void TF_Main::FormShow(QObject*)
     setWindowTitle(SjisToQString(CaptionPrefix + SoftTitle));
     // A memo typed before a crash goes back into its slot before it is shown.
     QString restored;
-    RunGuarded(this, [&] { restored = SafetyNet->RestoreJournal(); });
+    RunGuarded(Dialogs, this, [&] { restored = SafetyNet->RestoreJournal(); });
     Presenter->ShowFirst();
     FirstShow = false;
     Presenter->ShowCaretStatus();
@@ -105,7 +107,7 @@ void TF_Main::FormShow(QObject*)
         SetStatusText(3, restored);
     ShowReadOnlyState();
     if (const QString notice = NulRepairNotice(Presenter->Pages()); !notice.isEmpty())
-        ShowErrorMessage(this, notice);
+        Dialogs.ShowError(this, notice);
 }
 
 void TF_Main::FormDestroy(QObject*)
@@ -156,6 +158,9 @@ void TF_Main::LoadSettings()
     EditSupport->SetFontName(s.FontName);
     EditSupport->Refresh();
     EditSupport->BrowserPath = s.WebBrowser;
+    const int budgetMB = s.BackupSizeMB >= 0 ? s.BackupSizeMB : EarlierVersions::DefaultSizeBudgetMB;
+    EarlierVersions::SetSizeBudget(std::uint64_t(budgetMB) * 1024 * 1024);
+    Resident = TResidentSettings::From(s);
 }
 
 void TF_Main::SaveSettings()
@@ -172,6 +177,7 @@ void TF_Main::SaveSettings()
     s.FontSize = EditSupport->GetFontSize();
     s.FontName = EditSupport->GetFontName();
     s.WebBrowser = EditSupport->BrowserPath;
+    Resident.To(s);
     s.Write(SettingsPath());
 }
 
@@ -183,7 +189,9 @@ void TF_Main::SaveForSessionEnd()
     try {
         CommitAndWriteFiles();
     } catch (const std::exception& error) {
-        KeepUnsavedMemos(error.what());
+        QString message;
+        KeepUnsavedMemos(error.what(), &message);
+        Dialogs.ShowError(this, message);
     }
 }
 
@@ -194,6 +202,8 @@ void TF_Main::BringToFront()
     show();
     raise();
     activateWindow();
+    if (!FirstShow)
+        Buttons[Presenter->Page().GetButtonIndex()]->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TF_Main::SetStatusText(int panel, const QString& text)
@@ -229,11 +239,17 @@ void TF_Main::setVisible(bool visible)
 void TF_Main::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    RunGuarded(this, [this] { FormShow(this); });
+    RunGuarded(Dialogs, this, [this] { FormShow(this); });
 }
 
 void TF_Main::closeEvent(QCloseEvent* event)
 {
+    // The close box (a close from outside the program) hides; 終了 closes from inside.
+    if (CloseBoxHides && event->spontaneous() && !Unattended) {
+        event->ignore();
+        emit HideAsked();
+        return;
+    }
     if (!SaveBeforeClose()) {
         event->ignore();
         return;
