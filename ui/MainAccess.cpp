@@ -3,6 +3,7 @@
 #include "AccessibleNames.h"
 #include "FocusKeys.h"
 #include "MainControls.h"
+#include "MemoStoreShape.h"
 #include "MemoEdit.h"
 #include "ToolText.h"
 
@@ -39,12 +40,6 @@ std::vector<QWidget*> StripInReadingOrder(QWidget* strip)
     return controls;
 }
 
-// The memo column's buttons, one per slot of a page.
-int SlotCount(const TMainControls& controls)
-{
-    return static_cast<int>(controls.Buttons.size());
-}
-
 } // namespace
 
 std::span<const TNavigationKey> NavigationKeys()
@@ -73,7 +68,7 @@ TMainAccess::TMainAccess(QWidget* window, const TMainControls& controls)
         });
     }
 
-    for (int slot = 0; slot < SlotCount(Controls); ++slot) {
+    for (int slot = 0; slot < SlotCount; ++slot) {
         QToolButton* button = Controls.Buttons[slot];
         button->installEventFilter(this);
         button->setFocusPolicy(button->isChecked() ? Qt::TabFocus : Qt::NoFocus);
@@ -130,7 +125,7 @@ void TMainAccess::StepPage(int step)
 
 int TMainAccess::ShownSlot() const
 {
-    for (int slot = 0; slot < SlotCount(Controls); ++slot) {
+    for (int slot = 0; slot < SlotCount; ++slot) {
         if (Controls.Buttons[slot]->isChecked())
             return slot;
     }
@@ -139,12 +134,12 @@ int TMainAccess::ShownSlot() const
 
 void TMainAccess::StepMemo(int step)
 {
-    Controls.Buttons[(ShownSlot() + step + SlotCount(Controls)) % SlotCount(Controls)]->click();
+    Controls.Buttons[(ShownSlot() + step + SlotCount) % SlotCount]->click();
 }
 
 void TMainAccess::FocusMemoButton(int slot)
 {
-    Controls.Buttons[std::clamp(slot, 0, SlotCount(Controls) - 1)]->setFocus(Qt::TabFocusReason);
+    Controls.Buttons[std::clamp(slot, 0, SlotCount - 1)]->setFocus(Qt::TabFocusReason);
 }
 
 // The arrows move the focus within the column without showing a memo; Enter
@@ -164,7 +159,7 @@ bool TMainAccess::MemoColumnKey(int slot, int key)
         FocusMemoButton(0);
         return true;
     case Qt::Key_End:
-        FocusMemoButton(SlotCount(Controls) - 1);
+        FocusMemoButton(SlotCount - 1);
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:

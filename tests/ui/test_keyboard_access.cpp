@@ -246,7 +246,7 @@ TEST_F(TKeyboardAccessTest, FocusShowsOnEveryColouredButton)
 // Ctrl+Tab go; the about box's Tab goes round its parts and Esc closes it.
 TEST_F(TKeyboardAccessTest, NoWindowTrapsTheFocus)
 {
-    TF_View view;
+    TF_View view(*this);
     view.show();
     view.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
