@@ -4,12 +4,14 @@
 #include "DataFileNames.h"
 #include "EarlierVersions.h"
 #include "FileNameEx.h"
+#include "MainAccess.h"
 #include "MainSettings.h"
 #include "MemoSafety.h"
 #include "MemoEdit.h"
 #include "PageRepairs.h"
 #include "RivukaError.h"
 #include "SjisBridge.h"
+#include "StatusPanel.h"
 #include "SupportEditor.h"
 #include "TF_View.h"
 #include "WindowPlace.h"
@@ -41,6 +43,7 @@ TF_Main::TF_Main(const std::string& dataFolder, TDialogs& dialogs, QWidget* pare
     CreateMenus();
     CreateFind();
     FormCreate(this);
+    new TMainAccess(this, *this);
 }
 
 TF_Main::~TF_Main()
@@ -206,7 +209,7 @@ void TF_Main::BringToFront()
 void TF_Main::SetStatusText(int panel, const QString& text)
 {
     if (panel >= 0 && panel < static_cast<int>(StatusPanels.size()))
-        StatusPanels[panel]->setText(text);
+        ShowStatusText(StatusPanels[panel], text);
 }
 
 QString TF_Main::StatusText(int panel) const
