@@ -2,12 +2,15 @@
 
 #include "CommandGuard.h"
 #include "DataFileNames.h"
+#include "EarlierVersions.h"
 #include "FileNameEx.h"
+#include "MainAccess.h"
 #include "MainSettings.h"
 #include "MemoSafety.h"
 #include "MemoEdit.h"
 #include "RivukaError.h"
 #include "SjisBridge.h"
+#include "StatusPanel.h"
 #include "SupportEditor.h"
 #include "TF_View.h"
 #include "WindowPlace.h"
@@ -34,6 +37,7 @@ TF_Main::TF_Main(const std::string& dataFolder, TDialogs& dialogs, QWidget* pare
     CreateMenus();
     CreateFind();
     FormCreate(this);
+    new TMainAccess(this, *this);
 }
 
 TF_Main::~TF_Main()
@@ -144,6 +148,9 @@ void TF_Main::LoadSettings()
     EditSupport->SetFontName(s.FontName);
     EditSupport->Refresh();
     EditSupport->BrowserPath = s.WebBrowser;
+    const int budgetMB = s.BackupSizeMB >= 0 ? s.BackupSizeMB : EarlierVersions::DefaultSizeBudgetMB;
+    EarlierVersions::SetSizeBudget(std::uint64_t(budgetMB) * 1024 * 1024);
+    Resident = TResidentSettings::From(s);
 }
 
 void TF_Main::SaveSettings()
@@ -160,6 +167,7 @@ void TF_Main::SaveSettings()
     s.FontSize = EditSupport->GetFontSize();
     s.FontName = EditSupport->GetFontName();
     s.WebBrowser = EditSupport->BrowserPath;
+    Resident.To(s);
     s.Write(SettingsPath());
 }
 
@@ -171,7 +179,9 @@ void TF_Main::SaveForSessionEnd()
     try {
         CommitAndWriteFiles();
     } catch (const std::exception& error) {
-        KeepUnsavedMemos(error.what());
+        QString message;
+        KeepUnsavedMemos(error.what(), &message);
+        Dialogs.ShowError(this, message);
     }
 }
 
@@ -182,12 +192,14 @@ void TF_Main::BringToFront()
     show();
     raise();
     activateWindow();
+    if (!FirstShow)
+        Buttons[Presenter->Page().GetButtonIndex()]->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TF_Main::SetStatusText(int panel, const QString& text)
 {
     if (panel >= 0 && panel < static_cast<int>(StatusPanels.size())) {
-        StatusPanels[panel]->setText(text);
+        ShowStatusText(StatusPanels[panel], text);
         // The notices' panel is narrow: what it cuts off shows whole in its tool tip.
         if (panel == 3)
             StatusPanels[panel]->setToolTip(text.trimmed());
@@ -226,6 +238,12 @@ void TF_Main::showEvent(QShowEvent* event)
 
 void TF_Main::closeEvent(QCloseEvent* event)
 {
+    // The close box (a close from outside the program) hides; 終了 closes from inside.
+    if (CloseBoxHides && event->spontaneous() && !Unattended) {
+        event->ignore();
+        emit HideAsked();
+        return;
+    }
     if (!SaveBeforeClose()) {
         event->ignore();
         return;

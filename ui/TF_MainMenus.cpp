@@ -148,6 +148,7 @@ void TF_Main::CreateMenus()
         {1, nullptr, &TMainControls::MM_WebBrowser, "MM_WebBrowser", "ブラウザ登録", &TF_Main::MM_WebBrowserClick},
         {1, nullptr, &TMainControls::MM_ButtonTitle_Left, "MM_ButtonTitle_Left", "ボタンタイトルを左に寄せる",
             &TF_Main::MM_ButtonTitle_LeftClick},
+        {1, nullptr, &TMainControls::MM_Resident, "MM_Resident", "トレイとキー…", &TF_Main::MM_ResidentClick},
         {0, &TMainControls::MM_Help, nullptr, "MM_Help", "ﾍﾙﾌﾟ(&H)", nullptr},
         {1, nullptr, &TMainControls::MM_Help_Web, "MM_Help_Web", "サポートサイト (web)", &TF_Main::MM_Help_WebClick},
         {1, nullptr, &TMainControls::MM_About, "MM_About", "バージョン情報", &TF_Main::MM_AboutClick},
