@@ -193,6 +193,7 @@ TEST_F(TMainSafety, EveryModalBoxGivesWayToTheEndOnASignal)
         EXPECT_NE(ReadBytes(PathOf("TabData_00.ini")).find("Memo=\"" + typed + "\"\r\n"), std::string::npos);
     }
     qunsetenv("RIVUKA_DATA_DIR");
+}
 
 // A NUL would end the memo where it is stored (and in the journal): each way in
 // reads it as a space and says so in panel 3, and the save keeps what follows it.
