@@ -1,9 +1,6 @@
 #include "TF_Main.h"
 
 #include "CommandGuard.h"
-#include "DataFileNames.h"
-#include "FileNameEx.h"
-#include "MainSettings.h"
 #include "MemoSafety.h"
 #include "MemoEdit.h"
 #include "PageRepairs.h"
@@ -14,6 +11,7 @@
 #include "WindowPlace.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -63,8 +61,9 @@ void TF_Main::SetAboutBox(TF_About* about)
 void TF_Main::FormCreate(QObject*)
 {
     EditorPort = std::make_unique<TSupportEditor>(*EditSupport);
-    Presenter = std::make_unique<TMemoPresenter>(DataFolderPath, *EditorPort, static_cast<TMemoView&>(*this));
-    Presenter->SetHeldMemoFile(SettingsPath());
+    TheSession = std::make_unique<TMemoSession>(DataFolderPath, *EditorPort, static_cast<TMemoView&>(*this));
+    connect(TheSession.get(), &TMemoSession::EndFailed, this,
+        [this](const QString& message) { Dialogs.ShowError(this, message); });
     FrameBevelCount = 0;
     CreateFrameBevels();
     for (int i = 0; i < SlotCount; ++i)
@@ -73,9 +72,9 @@ void TF_Main::FormCreate(QObject*)
     SpeedButton_GetUrlClick(SpeedButton_GetUrl);
     // The titles go on the strip while it is hidden, where it measures its tabs
     // once when first shown; the first show finds them in place.
-    Presenter->ShowTabTitles();
+    Memos().ShowTabTitles();
     SafetyNet = std::make_unique<TMemoSafety>(
-        *this, Dialogs, *Presenter, *EditSupport, RichEdit, DataFolderPath, [this](int panel, const QString& text) {
+        *this, Dialogs, *TheSession, *EditSupport, RichEdit, [this](int panel, const QString& text) {
             SetStatusText(panel, text);
         });
     FirstShow = true;
@@ -86,23 +85,21 @@ void TF_Main::FormShow(QObject*)
     if (!FirstShow)
         return;
     // Unreadable settings leave the defaults; the memos are shown all the same.
-    RunGuarded(Dialogs, this, [this] {
-        LoadSettings();
-        LoadHeldMemo();
-    });
+    RunGuarded(Dialogs, this, [this] { ApplySettings(TheSession->LoadSettings()); });
     if (Viewer)
         Viewer->TakeBrowserPath(EditSupport->BrowserPath);
     setWindowTitle(SjisToQString(CaptionPrefix + SoftTitle));
     // A memo typed before a crash goes back into its slot before it is shown.
     QString restored;
     RunGuarded(Dialogs, this, [&] { restored = SafetyNet->RestoreJournal(); });
-    Presenter->ShowFirst();
+    Memos().ShowFirst();
     FirstShow = false;
-    Presenter->ShowCaretStatus();
+    TheSession->Start();
+    Memos().ShowCaretStatus();
     if (!restored.isEmpty())
         SetStatusText(3, restored);
     ShowReadOnlyState();
-    if (const QString notice = NulRepairNotice(Presenter->Pages()); !notice.isEmpty())
+    if (const QString notice = NulRepairNotice(Memos().Pages()); !notice.isEmpty())
         Dialogs.ShowError(this, notice);
 }
 
@@ -111,78 +108,80 @@ void TF_Main::FormDestroy(QObject*)
     EndRun();
 }
 
-void TF_Main::CommitAndWriteFiles()
-{
-    if (ReadOnlyData)
-        return;
-    Presenter->CommitCurrentMemo();
-    Presenter->SavePages();
-    SaveSettings();
-    SaveHeldMemo();
-    SafetyNet->Saved();
-}
-
-std::string TF_Main::SettingsPath() const
-{
-    TFileNameEx name;
-    name.SetFolder(DataFolderPath);
-    name.SetFileName(SettingsFileName);
-    return name.FullPath();
-}
-
 bool TF_Main::WindowPlaceKnown()
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-void TF_Main::LoadSettings()
+void TF_Main::ApplySettings(const TMainSettings& s)
 {
-    const TMainSettings s = TMainSettings::Read(SettingsPath());
-    StoredLeft = s.Left;
-    StoredTop = s.Top;
     // The minimum size raises smaller values.
     resize(s.Width, s.Hight);
     // Placed already when the native window did not exist yet (setVisible).
     if (WindowPlaceKnown() && !PlacedBeforeShow)
         PlaceWindowFrame(*this, QPoint(s.Left, s.Top));
     SoftTitle = s.Title;
-    Presenter->Pages().SetTabIndex(s.TabIndex);
     CheckBox_Uetume->setChecked(s.TopTrim); // the presenter follows the box
     MM_ButtonTitle_Left->setChecked(s.TitleAlignLeft);
-    Presenter->SetTitleAlignLeft(s.TitleAlignLeft);
     EditSupport->SetFontSize(s.FontSize);
     EditSupport->SetFontName(s.FontName);
     EditSupport->Refresh();
     EditSupport->BrowserPath = s.WebBrowser;
 }
 
-void TF_Main::SaveSettings()
+void TF_Main::CollectSettings()
 {
-    TMainSettings s;
-    s.Left = WindowPlaceKnown() ? x() : StoredLeft;
-    s.Top = WindowPlaceKnown() ? y() : StoredTop;
+    TMainSettings& s = TheSession->Settings();
+    // Where the display server does not tell window positions, the place read
+    // from the file is written back unchanged.
+    if (WindowPlaceKnown()) {
+        s.Left = x();
+        s.Top = y();
+    }
     s.Hight = height();
     s.Width = width();
     s.Title = SoftTitle;
-    s.TabIndex = Presenter->Pages().GetTabIndex();
-    s.TopTrim = Presenter->TopTrim();
-    s.TitleAlignLeft = MM_ButtonTitle_Left->isChecked();
     s.FontSize = EditSupport->GetFontSize();
     s.FontName = EditSupport->GetFontName();
     s.WebBrowser = EditSupport->BrowserPath;
-    s.Write(SettingsPath());
 }
 
 void TF_Main::SaveForSessionEnd()
 {
-    if (FirstShow || !Presenter)
+    if (!TheSession)
         return;
-    // The session may end without anybody to read a question.
-    try {
-        CommitAndWriteFiles();
-    } catch (const std::exception& error) {
-        KeepUnsavedMemos(error.what());
-    }
+    CollectSettings();
+    TheSession->SaveForSessionEnd();
+}
+
+bool TF_Main::EndRun()
+{
+    if (!TheSession)
+        return true;
+    CollectSettings();
+    return TheSession->EndRun();
+}
+
+void TF_Main::CloseUnattended()
+{
+    TheSession->EndUnattended();
+    // A question or message box that waits for an answer nobody gives.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
+    close();
+}
+
+void TF_Main::OpenReadOnly()
+{
+    TheSession->OpenReadOnly();
+}
+
+void TF_Main::ShowReadOnlyState()
+{
+    if (!TheSession->ReadOnly())
+        return;
+    setWindowTitle(windowTitle() + QStringLiteral(" [読み取り専用]"));
+    SetStatusText(3, QStringLiteral(" フォルダに書き込めないため読み取り専用で開いています。変更は保存できません"));
 }
 
 void TF_Main::BringToFront()
@@ -214,7 +213,7 @@ void TF_Main::setVisible(bool visible)
     // FormShow, which also reports a file that cannot be read.
     if (visible && FirstShow && !testAttribute(Qt::WA_WState_Created) && WindowPlaceKnown()) {
         try {
-            const TMainSettings s = TMainSettings::Read(SettingsPath());
+            const TMainSettings s = TMainSettings::Read(TheSession->SettingsPath());
             resize(s.Width, s.Hight);
             PlaceWindowFrame(*this, QPoint(s.Left, s.Top));
             PlacedBeforeShow = true;
@@ -232,7 +231,11 @@ void TF_Main::showEvent(QShowEvent* event)
 
 void TF_Main::closeEvent(QCloseEvent* event)
 {
-    if (!SaveBeforeClose()) {
+    // A close by the user saves first; a failed write asks what to do.
+    CollectSettings();
+    const bool end = TheSession->SaveBeforeClose(
+        [this](const QString& question) { return Dialogs.AskAfterFailedSave(this, question); });
+    if (!end) {
         event->ignore();
         return;
     }

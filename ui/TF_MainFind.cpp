@@ -22,7 +22,7 @@ TFindBar* TF_Main::MadeFindBar()
         FindBar = new TFindBar(RichEdit, Panel1);
         if (auto* column = qobject_cast<QBoxLayout*>(Panel1->layout()))
             column->addWidget(FindBar);
-        connect(FindBar, &TFindBar::HitSelected, this, [this] { Presenter->ShowCaretStatus(); });
+        connect(FindBar, &TFindBar::HitSelected, this, [this] { Memos().ShowCaretStatus(); });
     }
     return FindBar;
 }
@@ -64,11 +64,11 @@ void TF_Main::MM_FindAllClick(QObject*)
         F_Search = new TF_Search(
             [this] {
                 TF_Search::TSource source;
-                source.Pages = &Presenter->Pages();
-                source.HeldMemo = Presenter->HeldMemo();
+                source.Pages = &Memos().Pages();
+                source.HeldMemo = Memos().HeldMemo();
                 // The shown memo as the editor holds it, typing not yet committed included.
                 source.HasShown = true;
-                source.Shown = {Presenter->Pages().GetTabIndex(), Presenter->CurrentSlot(),
+                source.Shown = {Memos().Pages().GetTabIndex(), Memos().CurrentSlot(),
                     RichEdit->document()->toRawText()};
                 return source;
             },
@@ -87,12 +87,12 @@ void TF_Main::ShowFoundHit(int page, int slot, int ordinal, const QString& query
         SetStatusText(3, QStringLiteral(" 一時メモリのメモです。↑貼付で戻すと表示できます"));
         return;
     }
-    if (page < 0 || page >= Presenter->Pages().Count() || slot < 0 || slot >= SlotCount)
+    if (page < 0 || page >= Memos().Pages().Count() || slot < 0 || slot >= SlotCount)
         return;
     // As a switch to another slot or page does: leave write mode, which commits.
     {
         const QSignalBlocker quiet(TabControl1);
-        Presenter->ShowMemo(page, slot);
+        Memos().ShowMemo(page, slot);
     }
 
     // The commit may have trimmed leading blank lines of the memo: the hit is
@@ -107,7 +107,7 @@ void TF_Main::ShowFoundHit(int page, int slot, int ordinal, const QString& query
         RichEdit->setTextCursor(cursor);
         RichEdit->ensureCursorVisible();
     }
-    Presenter->ShowCaretStatus();
+    Memos().ShowCaretStatus();
     raise();
     activateWindow();
     RichEdit->setFocus(Qt::OtherFocusReason);

@@ -208,7 +208,7 @@ void TF_Main::CreateControls()
     connect(SpeedButton_Up, &QToolButton::clicked, this,
         [this] { RunGuarded(Dialogs, this, [this] { SpeedButton_UpClick(SpeedButton_Up); }); });
     connect(SpeedButton_Move, &QToolButton::clicked, this,
-        [this](bool checked) { RunGuarded(Dialogs, this, [&] { Presenter->SetReorderMode(checked); }); });
+        [this](bool checked) { RunGuarded(Dialogs, this, [&] { Memos().SetReorderMode(checked); }); });
 
     // The URL drop area lies over the memo column; closed it is 0 pixels high.
     Panel_Url_Drag = new QFrame(Pa_Buttons);
@@ -344,8 +344,8 @@ void TF_Main::CreateControls()
     CheckBox_Uetume->setToolTip(QStringLiteral("先頭行に空行があれば削除する"));
     CheckBox_Uetume->setChecked(true);
     connect(CheckBox_Uetume, &QCheckBox::toggled, this, [this](bool on) {
-        if (Presenter)
-            Presenter->SetTopTrim(on);
+        if (TheSession)
+            Memos().SetTopTrim(on);
     });
     CheckBox_Uetume->move(388, 4);
     CheckBox_Uetume->adjustSize();
@@ -384,7 +384,7 @@ void TF_Main::CreateControls()
 
     connect(TabControl1, &QTabBar::currentChanged, this, [this] {
         // Filling the tabs and restoring the page at the first show are not the user's choice.
-        if (!FirstShow && TabControl1->currentIndex() != Presenter->Pages().GetTabIndex())
+        if (!FirstShow && TabControl1->currentIndex() != Memos().Pages().GetTabIndex())
             RunGuarded(Dialogs, this, [this] { TabControl1Change(TabControl1); });
     });
 }

@@ -9,6 +9,12 @@
 
 #include <QString>
 
+enum class TSaveFailureChoice {
+    Retry,
+    KeepOpen,
+    RescueAndEnd,
+};
+
 // The question's text after a failed save.
 QString SaveFailureQuestion(const QString& error);
 
