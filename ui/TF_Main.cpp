@@ -1,6 +1,7 @@
 #include "TF_Main.h"
 
 #include "CommandGuard.h"
+#include "EditorPane.h"
 #include "MemoSafety.h"
 #include "MemoEdit.h"
 #include "PageRepairs.h"
@@ -31,12 +32,10 @@ TF_Main::TF_Main(const std::string& dataFolder, TDialogs& dialogs, QWidget* pare
     , DataFolderPath(dataFolder)
 {
     CreateControls();
-    EditSupport = std::make_unique<TEditSupport>();
-    EditSupport->Editor = RichEdit;
-    EditSupport->OwnerForm = this;
+    Pane = std::make_unique<TEditorPane>(RichEdit, this, Dialogs, [this](const QString& text) { SetStatusText(3, text); });
+    EditSupport = &Pane->Support();
     EditSupport->ShowStatus = [this](const QString& text) { SetStatusText(3, text); };
     CreateMenus();
-    CreateFind();
     FormCreate(this);
 }
 

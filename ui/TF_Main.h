@@ -38,13 +38,16 @@
 #include "EditSupport.h"
 #include "MainControls.h"
 #include "MemoSession.h"
+#include "WindowCommands.h"
 
 #include <QColor>
 #include <QMainWindow>
 #include <memory>
+#include <span>
 #include <string>
 
 class TDialogs;
+class TEditorPane;
 class TFindBar;
 class TF_About;
 class TF_Search;
@@ -164,11 +167,17 @@ private:
     void RichEditMouseDown(QObject* Sender, Qt::MouseButton Button);
     void RichEditMouseUp(QObject* Sender);
     void RichEditKeyUp(QObject* Sender);
-    // Characters without a code page 932 form were replaced where they entered the editor.
-    void ShowUnmappableReplaced(int count);
 
     // ---- menus and the window's own commands (TF_MainMenus.cpp) ----
+    // The table of the window's commands (WindowCommands.h).
+    static std::span<const TWindowCommand> WindowCommands();
     void CreateMenus();
+    void BuildMenu(QWidget* root, std::span<const TMenuPart> layout);
+    // The command's action: a menu item (refresh: its menu's refresh) or a key of the window.
+    QAction* MakeCommandAction(const TWindowCommand& command, TMenuRefresh refresh);
+    void RefreshMenuOf(TMenuRefresh refresh);
+    // The tool texts and buttons run the command of their row.
+    void ConnectControls();
     void MM_EditClick(QObject* Sender);
     void PopupMenu1Popup(QObject* Sender);
     void MM_ExitClick(QObject* Sender);
@@ -184,10 +193,9 @@ private:
     // ---- find in the memo and in all memos (TF_MainFind.cpp) ----
     TFindBar* FindBar = nullptr; // under the editor, made by MadeFindBar at its first use
     TF_Search* F_Search = nullptr; // the search window, made when first opened
-    QAction* Action_FindNext = nullptr; // F4 and Shift+F4 anywhere in the window
-    QAction* Action_FindPrevious = nullptr;
-    void CreateFind();
     TFindBar* MadeFindBar();
+    // F4 and Shift+F4: the find bar opens, or finds the next or previous hit.
+    void FindStep(bool forward);
     void MM_FindInMemoClick(QObject* Sender);
     void MM_FindAllClick(QObject* Sender);
     // Shows the hit (ordinal within its memo) of query in that page and slot, as a
@@ -202,7 +210,8 @@ private:
     TDialogs& Dialogs;
     bool FirstShow = true;
     std::string SoftTitle; // the user's text for the title bar
-    std::unique_ptr<TEditSupport> EditSupport;
+    std::unique_ptr<TEditorPane> Pane; // the editor with its pop-up
+    TEditSupport* EditSupport = nullptr; // the pane's
     int FrameBevelCount = 0;
     bool WrapOn = false; // never saved: every run starts without wrap
     QColor PressedColor; // background of the tool text being pressed

@@ -27,30 +27,15 @@ TFindBar* TF_Main::MadeFindBar()
     return FindBar;
 }
 
-void TF_Main::CreateFind()
+void TF_Main::FindStep(bool forward)
 {
-    // F3, the usual key, opens the link of the caret line here; F4 is free in both menus.
-    // The step is a plain bool, not a member pointer: UBSan's type check on a call
-    // through a member pointer read a wild address here (gcc 12).
-    auto addKey = [this](QAction*& action, const char* name, QKeyCombination key, bool forward) {
-        action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(QKeySequence(key));
-        addAction(action);
-        connect(action, &QAction::triggered, this, [this, forward] {
-            RunGuarded(Dialogs, this, [this, forward] {
-                TFindBar* bar = MadeFindBar();
-                if (bar->isHidden())
-                    bar->Open();
-                else if (forward)
-                    bar->FindNext();
-                else
-                    bar->FindPrevious();
-            });
-        });
-    };
-    addKey(Action_FindNext, "Action_FindNext", QKeyCombination(Qt::Key_F4), true);
-    addKey(Action_FindPrevious, "Action_FindPrevious", Qt::SHIFT | Qt::Key_F4, false);
+    TFindBar* bar = MadeFindBar();
+    if (bar->isHidden())
+        bar->Open();
+    else if (forward)
+        bar->FindNext();
+    else
+        bar->FindPrevious();
 }
 
 void TF_Main::MM_FindInMemoClick(QObject*)

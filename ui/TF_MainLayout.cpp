@@ -3,7 +3,6 @@
 // the window's size through layouts.
 #include "ColorNumber.h"
 #include "CommandGuard.h"
-#include "EditorCommands.h"
 #include "MemoEdit.h"
 #include "Palette.h"
 #include "ShownFont.h"
@@ -203,10 +202,6 @@ void TF_Main::CreateControls()
     SpeedButton_Move->setChecked(true);
     for (QToolButton* button : {SpeedButton_Down, SpeedButton_Up, SpeedButton_Move})
         SetTextColor(button, BlueText());
-    connect(SpeedButton_Down, &QToolButton::clicked, this,
-        [this] { RunGuarded(Dialogs, this, [this] { SpeedButton_DownClick(SpeedButton_Down); }); });
-    connect(SpeedButton_Up, &QToolButton::clicked, this,
-        [this] { RunGuarded(Dialogs, this, [this] { SpeedButton_UpClick(SpeedButton_Up); }); });
     connect(SpeedButton_Move, &QToolButton::clicked, this,
         [this](bool checked) { RunGuarded(Dialogs, this, [&] { Memos().SetReorderMode(checked); }); });
 
@@ -300,28 +295,13 @@ void TF_Main::CreateControls()
         [this] { RunGuarded(Dialogs, this, [this] { StaticText_Edit_EnableMouseUp(StaticText_Edit_Enable); }); });
     connect(StaticText_Orikaesi, &TToolText::Released, this,
         [this] { RunGuarded(Dialogs, this, [this] { StaticText_OrikaesiMouseUp(StaticText_Orikaesi); }); });
-    // The window's own tool texts; the others run their command of the table.
-    using TClick = void (TF_Main::*)(QObject*);
-    const std::pair<TToolText*, TClick> ownClicks[] = {
-        {StaticText_Tab, &TF_Main::StaticText_TabClick},
-        {StaticText_Save, &TF_Main::MM_SaveClick},
-    };
+    // Their clicks run the commands of the tables (ConnectControls).
     for (const TToolTextDesign& design : ToolTexts) {
         TToolText* text = this->*design.Member;
         if (text == StaticText_Edit_Enable || text == StaticText_Orikaesi)
             continue;
         connect(text, &TToolText::Released, this,
             [this, text] { RunGuarded(Dialogs, this, [this, text] { StaticText_TabMouseUp(text); }); });
-        if (const TEditorCommand* command = CommandOfToolText(design.Name)) {
-            connect(text, &TToolText::Clicked, this,
-                [this, run = command->Run] { RunGuarded(Dialogs, this, [&] { run(*EditSupport, {this, Dialogs}); }); });
-            continue;
-        }
-        for (const auto& [own, click] : ownClicks) {
-            if (own == text)
-                connect(text, &TToolText::Clicked, this,
-                    [this, text, click = click] { RunGuarded(Dialogs, this, [&] { (this->*click)(text); }); });
-        }
     }
 
     // The rest of the top strip.
@@ -329,16 +309,12 @@ void TF_Main::CreateControls()
         QStringLiteral("URL"), QStringLiteral("URLドラッグモードに切り替える"), ProportionalGothic());
     SpeedButton_GetUrl->setCheckable(true);
     SpeedButton_GetUrl->setEnabled(false);
-    connect(SpeedButton_GetUrl, &QToolButton::clicked, this,
-        [this] { RunGuarded(Dialogs, this, [this] { SpeedButton_GetUrlClick(SpeedButton_GetUrl); }); });
 
     // The rest of the editor strip.
     SpeedButton_CopyPaste
         = MakeSpeedButton(Panel4, QStringLiteral("SpeedButton_CopyPaste"), QRect(331, 2, 48, 18),
             QStringLiteral("コピペ"), QStringLiteral("パスワード等の入力支援"), ProportionalGothic());
     SpeedButton_CopyPaste->setCheckable(true);
-    connect(SpeedButton_CopyPaste, &QToolButton::clicked, this,
-        [this] { RunGuarded(Dialogs, this, [this] { SpeedButton_CopyPasteClick(SpeedButton_CopyPaste); }); });
     CheckBox_Uetume = new QCheckBox(QStringLiteral("上詰"), Panel4);
     CheckBox_Uetume->setObjectName(QStringLiteral("CheckBox_Uetume"));
     CheckBox_Uetume->setToolTip(QStringLiteral("先頭行に空行があれば削除する"));
@@ -377,10 +353,6 @@ void TF_Main::CreateControls()
         [this] { RunGuarded(Dialogs, this, [this] { RichEditMouseUp(RichEdit); }); });
     connect(RichEdit, &TMemoEdit::KeyReleased, this,
         [this] { RunGuarded(Dialogs, this, [this] { RichEditKeyUp(RichEdit); }); });
-    connect(
-        RichEdit, &TMemoEdit::UnmappableReplaced, this, [this](int count) { ShowUnmappableReplaced(count); });
-    connect(RichEdit, &TMemoEdit::InsertFailed, this,
-        [this](const QString& message) { Dialogs.ShowError(this, message); });
 
     connect(TabControl1, &QTabBar::currentChanged, this, [this] {
         // Filling the tabs and restoring the page at the first show are not the user's choice.

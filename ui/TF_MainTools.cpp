@@ -118,8 +118,3 @@ void TF_Main::RichEditKeyUp(QObject*)
 {
     Memos().ShowCaretStatus();
 }
-
-void TF_Main::ShowUnmappableReplaced(int count)
-{
-    SetStatusText(3, QStringLiteral(" %1 文字を ? に置換").arg(count));
-}
