@@ -12,7 +12,6 @@ TMemoJournal::TMemoJournal(std::string dataFolder, TSnapshot snapshot, QObject* 
     Timer.setSingleShot(true);
     Timer.setInterval(DelayMs);
     connect(&Timer, &QTimer::timeout, this, &TMemoJournal::WriteNow);
-    Writer = std::thread([this] { Run(); });
 }
 
 TMemoJournal::~TMemoJournal()
@@ -22,7 +21,8 @@ TMemoJournal::~TMemoJournal()
         Stop = true;
     }
     Wake.notify_one();
-    Writer.join();
+    if (Writer.joinable())
+        Writer.join();
 }
 
 void TMemoJournal::TextChanged()
@@ -43,6 +43,9 @@ void TMemoJournal::WriteNow()
         PendingRemove = false;
     }
     Journaled = true;
+    // The writer starts with the first write: a run that never types needs none.
+    if (!Writer.joinable())
+        Writer = std::thread([this] { Run(); });
     Wake.notify_one();
 }
 

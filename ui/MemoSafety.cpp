@@ -71,7 +71,8 @@ TMemoSafety::TMemoSafety(QWidget& window, TDialogs& dialogs, TMemoSession& sessi
     connect(&SettleTimer, &QTimer::timeout, this, &TMemoSafety::CheckFolder);
     connect(&Watcher, &QFileSystemWatcher::directoryChanged, &SettleTimer, qOverload<>(&QTimer::start));
     connect(&Watcher, &QFileSystemWatcher::fileChanged, &SettleTimer, qOverload<>(&QTimer::start));
-    WatchFolder();
+    // Set up once the event loop runs: the first show does not wait for the watch.
+    QTimer::singleShot(0, this, &TMemoSafety::WatchFolder);
 }
 
 TMemoSafety::~TMemoSafety() = default;
