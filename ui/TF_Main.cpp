@@ -50,6 +50,20 @@ TF_Main::~TF_Main()
 void TF_Main::SetViewer(TF_View* viewer)
 {
     Viewer = viewer;
+    if (viewer == nullptr) {
+        MadeViewer.reset();
+        ViewerMaker = nullptr;
+    }
+}
+
+TF_View* TF_Main::ViewerInUse()
+{
+    if (Viewer == nullptr && ViewerMaker) {
+        MadeViewer = ViewerMaker();
+        MadeViewer->TakeBrowserPath(ViewerBrowserPath);
+        Viewer = MadeViewer.get();
+    }
+    return Viewer;
 }
 
 void TF_Main::SetAboutBox(TF_About* about)
@@ -85,8 +99,9 @@ void TF_Main::FormShow(QObject*)
         return;
     // Unreadable settings leave the defaults; the memos are shown all the same.
     RunGuarded(Dialogs, this, [this] { ApplySettings(TheSession->LoadSettings()); });
+    ViewerBrowserPath = EditSupport->BrowserPath;
     if (Viewer)
-        Viewer->TakeBrowserPath(EditSupport->BrowserPath);
+        Viewer->TakeBrowserPath(ViewerBrowserPath);
     setWindowTitle(SjisToQString(CaptionPrefix + SoftTitle));
     // A memo typed before a crash goes back into its slot before it is shown.
     QString restored;

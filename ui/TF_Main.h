@@ -42,6 +42,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -71,6 +72,10 @@ public:
     // menu; handed in before the first show (the viewer takes the browser path
     // then). Without them the two items do nothing.
     void SetViewer(TF_View* viewer);
+    // Or the viewer made at the first use of "別に回覧用のメモを開く", which a start
+    // does not need; the window owns it until SetViewer(nullptr).
+    using TViewerMaker = std::function<std::unique_ptr<TF_View>()>;
+    void SetViewerMaker(TViewerMaker maker) { ViewerMaker = std::move(maker); }
     void SetAboutBox(TF_About* about);
 
     // The session of the run: its pages and memos, settings and saving.
@@ -218,6 +223,11 @@ private:
     std::string DataFolderPath;
     bool PlacedBeforeShow = false; // the stored place was applied before the first show
     TF_View* Viewer = nullptr;
+    TViewerMaker ViewerMaker;
+    std::unique_ptr<TF_View> MadeViewer;
+    std::string ViewerBrowserPath; // the browser path at the first show, for a viewer made later
+    // The viewer handed in, or the one made now.
+    TF_View* ViewerInUse();
     TF_About* AboutBox = nullptr;
     std::unique_ptr<TMemoEditor> EditorPort; // the presenter's view of EditSupport
     std::unique_ptr<TMemoSession> TheSession;

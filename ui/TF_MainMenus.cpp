@@ -325,18 +325,19 @@ void TF_Main::MM_AboutClick(QObject*)
 
 void TF_Main::PM_ViewFormClick(QObject*)
 {
-    if (Viewer == nullptr)
+    TF_View* viewer = ViewerInUse();
+    if (viewer == nullptr)
         return;
-    Viewer->ResetView();
-    Viewer->setWindowTitle(QStringLiteral("このウィンドウのメモは回覧用で編集しても保存されません。"));
+    viewer->ResetView();
+    viewer->setWindowTitle(QStringLiteral("このウィンドウのメモは回覧用で編集しても保存されません。"));
     std::vector<std::string> lines;
     const int count = EditSupport->LineCount();
     lines.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         lines.push_back(EditSupport->GetLine(i));
-    Viewer->Support().SetText(JoinLines(lines));
+    viewer->Support().SetText(JoinLines(lines));
     // Not modal: both windows stay usable.
-    Viewer->show();
-    Viewer->raise();
-    Viewer->activateWindow();
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
 }
