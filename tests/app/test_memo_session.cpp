@@ -129,8 +129,9 @@ TEST_F(TMemoSessionTest, ACloseWhoseWriteFailsDoesWhatTheAnswerSays)
         EXPECT_EQ(Page0Holds("Memo=typed"), c.Saved);
         EXPECT_EQ(RescueFolders().size(), c.Rescued ? 1 : 0);
         ASSERT_EQ(failures.size(), c.Rescued ? 1 : 0);
-        if (c.Rescued && !RescueFolders().isEmpty())
+        if (c.Rescued && !RescueFolders().isEmpty()) {
             EXPECT_TRUE(failures[0][0].toString().contains(RescueFolders()[0]));
+        }
         if (!c.Closes)
             BlockPage0(false);
         EXPECT_EQ(Session->EndRun(), c.EndSucceeds);
