@@ -146,11 +146,12 @@ TEST_F(TMainStart, TheProgramMakesTheViewerAtItsFirstUse)
     };
     bool madeAtStart = true;
     bool shownOnUse = false;
-    std::string text, browser;
+    std::string text, shown, browser;
     QTimer::singleShot(0, [&] {
         TF_Main* running = RunningMainWindow();
         ASSERT_NE(running, nullptr);
         madeAtStart = viewer() != nullptr;
+        shown = running->Support().GetText();
         running->Support().BrowserPath = "/usr/bin/later";
         running->findChild<QAction*>(QStringLiteral("PM_ViewForm"))->trigger();
         if (TF_View* view = viewer()) {
@@ -165,7 +166,8 @@ TEST_F(TMainStart, TheProgramMakesTheViewerAtItsFirstUse)
     EXPECT_EQ(code, 0);
     EXPECT_FALSE(madeAtStart);
     EXPECT_TRUE(shownOnUse);
-    EXPECT_EQ(text, "shown memo");
+    EXPECT_EQ(shown, "shown\r\nmemo\r\n"); // comma text: the blank parts lines
+    EXPECT_EQ(text, shown);
     EXPECT_EQ(browser, "/usr/bin/first");
     EXPECT_EQ(viewer(), nullptr) << "the viewer ends with the run";
     EXPECT_TRUE(Errors.empty());
