@@ -1,6 +1,7 @@
 #include "MainSettings.h"
 
 #include "CheckedFileWrite.h"
+#include "EarlierVersions.h"
 #include "IniStore.h"
 
 #include <type_traits>
@@ -25,6 +26,7 @@ const TSettingRow Rows[] = {
     {"Font", "Size", &S::FontSize, 9},
     {"Font", "Name", &S::FontName, DefaultFont},
     {"Option", "WebBrowser", &S::WebBrowser, ""},
+    {"Option", "BackupSizeMB", &S::BackupSizeMB, EarlierVersions::DefaultSizeBudgetMB, false},
 };
 
 // Calls use(field, default) with the row's field in s and its default, both of the same type.

@@ -29,6 +29,7 @@ struct TMainSettings
     int FontSize;
     std::string FontName;
     std::string WebBrowser;
+    int BackupSizeMB; // the size budget of backup/ (EarlierVersions.h); 0: none
 
     // "ＭＳ ゴシック" in code page 932: full-width letters, a half-width space.
     static std::string DefaultFontName();

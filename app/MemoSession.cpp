@@ -1,6 +1,7 @@
 #include "MemoSession.h"
 
 #include "DataFileNames.h"
+#include "EarlierVersions.h"
 #include "FileNameEx.h"
 #include "HeldMemo.h"
 #include "RescueFolder.h"
@@ -35,6 +36,8 @@ const TMainSettings& TMemoSession::LoadSettings()
     Presenter->SetTopTrim(Values.TopTrim);
     Presenter->SetTitleAlignLeft(Values.TitleAlignLeft);
     Presenter->Hold(THeldMemo::Read(SettingsPath()));
+    const int budgetMB = Values.BackupSizeMB >= 0 ? Values.BackupSizeMB : EarlierVersions::DefaultSizeBudgetMB;
+    EarlierVersions::SetSizeBudget(std::uint64_t(budgetMB) * 1024 * 1024);
     return Values;
 }
 
@@ -64,7 +67,7 @@ void TMemoSession::CommitAndWriteFiles()
     emit Saved();
 }
 
-bool TMemoSession::SaveBeforeClose(const TAsk& ask)
+bool TMemoSession::SaveBeforeClose(const TAsk& askAfterSave, const TAsk& askAfterRescue)
 {
     // The end after a signal saves in EndRun, without a question.
     if (Unattended || !Started || RunEnded)
@@ -74,15 +77,23 @@ bool TMemoSession::SaveBeforeClose(const TAsk& ask)
             CommitAndWriteFiles();
             return true;
         } catch (const std::exception& error) {
-            const TSaveFailureChoice choice = ask(SaveFailureQuestion(QString::fromUtf8(error.what())));
+            const TSaveFailureChoice choice = askAfterSave(SaveFailureQuestion(QString::fromUtf8(error.what())));
             if (Unattended)
                 return true; // a signal dismissed the question: EndRun keeps the memos
             if (choice == TSaveFailureChoice::KeepOpen)
                 return false;
             if (choice == TSaveFailureChoice::RescueAndEnd) {
-                KeepUnsavedMemos(error.what());
-                RescuedAtClose = true;
-                return true;
+                QString message;
+                if (KeepUnsavedMemos(error.what(), &message)) {
+                    emit EndFailed(message);
+                    RescuedAtClose = true;
+                    return true;
+                }
+                // No place took them: the user decides again rather than lose them.
+                if (Unattended)
+                    return true; // EndRun tries once more
+                if (askAfterRescue(message) == TSaveFailureChoice::KeepOpen)
+                    return false;
             }
         }
     }
@@ -99,7 +110,9 @@ bool TMemoSession::EndRun()
         CommitAndWriteFiles();
         return true;
     } catch (const std::exception& error) {
-        KeepUnsavedMemos(error.what());
+        QString message;
+        KeepUnsavedMemos(error.what(), &message);
+        emit EndFailed(message);
         return false;
     }
 }
@@ -112,24 +125,28 @@ void TMemoSession::SaveForSessionEnd()
     try {
         CommitAndWriteFiles();
     } catch (const std::exception& error) {
-        KeepUnsavedMemos(error.what());
+        QString message;
+        KeepUnsavedMemos(error.what(), &message);
+        emit EndFailed(message);
     }
 }
 
-void TMemoSession::KeepUnsavedMemos(const char* error)
+bool TMemoSession::KeepUnsavedMemos(const char* error, QString* message)
 {
     const THeldMemo held = Presenter->Held();
-    QString folder, rescueError;
+    TRescueChoice rescue;
+    QString rescueError;
     if (HasUnsavedMemos(Presenter->Pages(), held)) {
         try {
-            folder = QFile::decodeName(WriteRescue(Presenter->Pages(), held, Folder, std::time(nullptr)).c_str());
+            rescue = WriteRescue(Presenter->Pages(), held, Folder, TRescuePlaces::FromEnvironment(), std::time(nullptr));
         } catch (const std::exception& failure) {
             rescueError = QString::fromUtf8(failure.what());
         }
     }
-    const QString message = ShutdownFailureMessage(QString::fromUtf8(error), folder, rescueError);
+    *message = ShutdownFailureMessage(
+        QString::fromUtf8(error), QFile::decodeName(rescue.Folder.c_str()), rescueError, rescue.Lasting);
     // Said on stderr first: the message box may wait for somebody who is not there.
-    std::fprintf(stderr, "Rivuka: %s\n", message.toUtf8().constData());
+    std::fprintf(stderr, "Rivuka: %s\n", message->toUtf8().constData());
     std::fflush(stderr);
-    emit EndFailed(message);
+    return rescueError.isEmpty();
 }

@@ -59,10 +59,12 @@ public:
     // never showed a memo would wipe the selected one with an empty editor).
     void Start() { Started = true; }
     bool IsStarted() const { return Started; }
-    // A close by the user writes first. When a write fails, ask gets the question's
-    // text and says what to do; false keeps the program open.
+    // A close by the user writes first. When a write fails, askAfterSave gets the
+    // question's text and says what to do; when the rescue chosen then finds no
+    // place either, askAfterRescue gets its message and says try again or keep the
+    // program open. False keeps the program open.
     using TAsk = std::function<TSaveFailureChoice(const QString& question)>;
-    bool SaveBeforeClose(const TAsk& ask);
+    bool SaveBeforeClose(const TAsk& askAfterSave, const TAsk& askAfterRescue);
     // Nobody can answer a question from now on (a signal): a failed end goes to the
     // rescue folder without asking.
     void EndUnattended() { Unattended = true; }
@@ -86,7 +88,9 @@ signals:
 private:
     // Commit, the modified pages, the settings, the held memo.
     void CommitAndWriteFiles();
-    void KeepUnsavedMemos(const char* error);
+    // The rescue folder and stderr; *message is what to show. False when the memos
+    // were unsaved and no place took them.
+    bool KeepUnsavedMemos(const char* error, QString* message);
 
     std::string Folder;
     std::unique_ptr<TMemoPresenter> Presenter;

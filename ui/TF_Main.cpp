@@ -248,7 +248,8 @@ void TF_Main::closeEvent(QCloseEvent* event)
     // A close by the user saves first; a failed write asks what to do.
     CollectSettings();
     const bool end = TheSession->SaveBeforeClose(
-        [this](const QString& question) { return Dialogs.AskAfterFailedSave(this, question); });
+        [this](const QString& question) { return Dialogs.AskAfterFailedSave(this, question); },
+        [this](const QString& message) { return Dialogs.AskAfterFailedRescue(this, message); });
     if (!end) {
         event->ignore();
         return;

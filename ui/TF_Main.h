@@ -172,6 +172,8 @@ private:
     void RichEditMouseDown(QObject* Sender, Qt::MouseButton Button);
     void RichEditMouseUp(QObject* Sender);
     void RichEditKeyUp(QObject* Sender);
+    // A NUL byte that came into the editor was replaced by a space.
+    void ShowNulReplaced(int count);
 
     // ---- menus and the window's own commands (TF_MainMenus.cpp) ----
     // The table of the window's commands (WindowCommands.h).

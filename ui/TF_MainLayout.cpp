@@ -353,6 +353,7 @@ void TF_Main::CreateControls()
         [this] { RunGuarded(Dialogs, this, [this] { RichEditMouseUp(RichEdit); }); });
     connect(RichEdit, &TMemoEdit::KeyReleased, this,
         [this] { RunGuarded(Dialogs, this, [this] { RichEditKeyUp(RichEdit); }); });
+    connect(RichEdit, &TMemoEdit::NulReplaced, this, [this](int count) { ShowNulReplaced(count); });
 
     connect(TabControl1, &QTabBar::currentChanged, this, [this] {
         // Filling the tabs and restoring the page at the first show are not the user's choice.

@@ -118,3 +118,8 @@ void TF_Main::RichEditKeyUp(QObject*)
 {
     Memos().ShowCaretStatus();
 }
+
+void TF_Main::ShowNulReplaced(int count)
+{
+    SetStatusText(3, QStringLiteral(" NUL 文字 %1 個を空白に置換").arg(count));
+}

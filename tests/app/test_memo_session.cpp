@@ -122,6 +122,9 @@ TEST_F(TMemoSessionTest, ACloseWhoseWriteFailsDoesWhatTheAnswerSays)
             if (answers.empty() && answer == Retry)
                 BlockPage0(false);
             return answer;
+        }, [](const QString&) -> TSaveFailureChoice {
+            ADD_FAILURE() << "the rescue found a place";
+            return TSaveFailureChoice::KeepOpen;
         });
         EXPECT_EQ(closes, c.Closes);
         ASSERT_EQ(questions.size(), static_cast<qsizetype>(c.Answers.size()));
@@ -145,10 +148,11 @@ TEST_F(TMemoSessionTest, AFailedEndNobodyIsAskedAboutGoesToTheRescueFolderAndIsS
     Type("typed\r\n");
     BlockPage0(true);
     Session->EndUnattended();
-    EXPECT_TRUE(Session->SaveBeforeClose([](const QString&) -> TSaveFailureChoice {
+    auto nobody = [](const QString&) -> TSaveFailureChoice {
         ADD_FAILURE() << "nobody to ask";
         return TSaveFailureChoice::KeepOpen;
-    }));
+    };
+    EXPECT_TRUE(Session->SaveBeforeClose(nobody, nobody));
     QSignalSpy failures(Session.get(), &TMemoSession::EndFailed);
     EXPECT_FALSE(Session->EndRun());
     EXPECT_TRUE(Session->EndRun()) << "the end runs once";
