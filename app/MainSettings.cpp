@@ -27,6 +27,8 @@ const TSettingRow Rows[] = {
     {"Font", "Name", &S::FontName, DefaultFont},
     {"Option", "WebBrowser", &S::WebBrowser, ""},
     {"Option", "BackupSizeMB", &S::BackupSizeMB, EarlierVersions::DefaultSizeBudgetMB, false},
+    {"Option", "TrayIcon", &S::TrayIcon, false, false},
+    {"Option", "GlobalKey", &S::GlobalKey, "", false},
 };
 
 // Calls use(field, default) with the row's field in s and its default, both of the same type.

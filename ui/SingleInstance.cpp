@@ -1,5 +1,7 @@
 #include "SingleInstance.h"
 
+#include "OwnerCommand.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -238,9 +240,21 @@ void TSingleInstance::Answer(int connection)
     do
         got = ::recv(connection, bytes, sizeof bytes, 0);
     while (got < 0 && errno == EINTR);
-    if (got <= 0 || !QByteArray::fromRawData(bytes, got).contains("activate"))
+    const std::optional<TOwnerCommand> command
+        = got > 0 ? ParseOwnerCommand(QByteArrayView(bytes, got)) : std::nullopt;
+    if (!command)
         return;
     ::send(connection, AnswerMessage, sizeof AnswerMessage - 1, MSG_NOSIGNAL);
-    // The window comes forward on its own thread, when its event loop next runs.
-    QMetaObject::invokeMethod(this, [this] { emit ActivationRequested(); }, Qt::QueuedConnection);
+    // The window changes on its own thread, when its event loop next runs.
+    QMetaObject::invokeMethod(
+        this,
+        [this, command] {
+            if (*command == TOwnerCommand::Hide)
+                emit HideRequested();
+            else if (*command == TOwnerCommand::Toggle)
+                emit ToggleRequested();
+            else
+                emit ActivationRequested();
+        },
+        Qt::QueuedConnection);
 }

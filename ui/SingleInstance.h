@@ -3,7 +3,8 @@
 // The owner holds a lock on a file in the data folder and listens on a local
 // socket named after the folder. A second start on the same folder finds the lock
 // taken, asks the owner through that socket to bring its window forward, and ends
-// without touching any other file.
+// without touching any other file. The same socket takes the commands of
+// `rivuka --show`, `--hide` and `--toggle` (OwnerCommand.h).
 //
 // The lock is the kernel's (flock), not QLockFile: the kernel lets it go when its
 // process ends in any way, so a crashed run never leaves a stale lock, and taking
@@ -56,8 +57,11 @@ public:
     static constexpr int ContactRetryMs = 50;
 
 signals:
-    // A second start asked the owner to bring its window forward.
+    // A second start or `rivuka --show` asked the owner to bring its window forward.
     void ActivationRequested();
+    // `rivuka --hide` and `rivuka --toggle` (OwnerCommand.h).
+    void HideRequested();
+    void ToggleRequested();
 
 private:
     enum class TContact {

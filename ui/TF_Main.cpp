@@ -141,6 +141,7 @@ void TF_Main::ApplySettings(const TMainSettings& s)
     EditSupport->SetFontName(s.FontName);
     EditSupport->Refresh();
     EditSupport->BrowserPath = s.WebBrowser;
+    Resident = TResidentSettings::From(s);
 }
 
 void TF_Main::CollectSettings()
@@ -158,6 +159,7 @@ void TF_Main::CollectSettings()
     s.FontSize = EditSupport->GetFontSize();
     s.FontName = EditSupport->GetFontName();
     s.WebBrowser = EditSupport->BrowserPath;
+    Resident.To(s);
 }
 
 void TF_Main::SaveForSessionEnd()
@@ -205,6 +207,8 @@ void TF_Main::BringToFront()
     show();
     raise();
     activateWindow();
+    if (!FirstShow)
+        Buttons[Memos().CurrentSlot()]->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TF_Main::SetStatusText(int panel, const QString& text)
@@ -245,6 +249,12 @@ void TF_Main::showEvent(QShowEvent* event)
 
 void TF_Main::closeEvent(QCloseEvent* event)
 {
+    // The close box (a close from outside the program) hides; 終了 closes from inside.
+    if (CloseBoxHides && event->spontaneous() && !TheSession->IsUnattended()) {
+        event->ignore();
+        emit HideAsked();
+        return;
+    }
     // A close by the user saves first; a failed write asks what to do.
     CollectSettings();
     const bool end = TheSession->SaveBeforeClose(

@@ -39,6 +39,7 @@
 #include "MainControls.h"
 #include "MemoSession.h"
 #include "WindowCommands.h"
+#include "ResidentSettings.h"
 
 #include <QColor>
 #include <QMainWindow>
@@ -90,7 +91,8 @@ public:
     // Commit, save of the modified pages and settings, for the end of the desktop
     // session (the program may be killed right after).
     void SaveForSessionEnd();
-    // Brings the window to the front (a second start of the program asked for it).
+    // Brings the window to the front with the focus on the memo buttons (a second
+    // start, `rivuka --show`, the tray icon or the global key asked for it).
     void BringToFront();
     QString StatusText(int panel) const;
     // Places the window from the settings file before its first show.
@@ -105,6 +107,18 @@ public:
     // memos went.
     bool EndRun();
 
+    // ---- hidden and shown from anywhere (TF_MainResident.cpp, Resident.h) ----
+    // What a hide saves first: the commit and page save of the save command. False
+    // when it failed (the message said so); the window then stays.
+    bool SaveBeforeHide();
+    // With the tray icon on, the close box hides the window (HideAsked) and the
+    // program goes on; 終了, a signal and the end of the session still end it.
+    void SetCloseBoxHides(bool on) { CloseBoxHides = on; }
+    // The tray icon and the global key, kept in the settings file with the rest.
+    const TResidentSettings& ResidentSettings() const { return Resident; }
+    void SetResidentSettings(const TResidentSettings& settings) { Resident = settings; }
+    QString PageTitle(int page) const;
+
     // ---- a data folder that cannot be written ----
     // Before the first show: the memos are shown in view mode only, the title bar
     // and the status bar say that changes cannot be saved, and nothing is written.
@@ -114,6 +128,10 @@ public:
 signals:
     // The window was closed: the program ends.
     void Closed();
+    // The close box was pressed while it hides the window.
+    void HideAsked();
+    // The menu item of the tray icon and global key settings was chosen.
+    void ResidentSettingsAsked();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -133,6 +151,8 @@ private:
     // Whether the display server lets the program place its window and tells where it is.
     static bool WindowPlaceKnown();
     void ShowReadOnlyState();
+    bool CloseBoxHides = false;
+    TResidentSettings Resident;
 
     // ---- controls (TF_MainLayout.cpp) ----
     void CreateControls();
@@ -196,6 +216,7 @@ private:
     void MM_Help_WebClick(QObject* Sender);
     void MM_AboutClick(QObject* Sender);
     void PM_ViewFormClick(QObject* Sender);
+    void MM_ResidentClick(QObject* Sender);
 
     // ---- find in the memo and in all memos (TF_MainFind.cpp) ----
     TFindBar* FindBar = nullptr; // under the editor, made by MadeFindBar at its first use

@@ -63,7 +63,7 @@ constexpr TMenuPart MainMenuLayout[] = {
     MenuOf("MM_Tool", "ツール"), Item("MM_Calc"), Item("MM_Cmd"), End,
     MenuOf("Show1", "表示(&L)"), End,
     MenuOf("S1", "設定(&O)"), Item("MM_SoftTitle"), Item("MM_Font"), Item("MM_WebBrowser"),
-        Item("MM_ButtonTitle_Left"), End,
+        Item("MM_ButtonTitle_Left"), Item("MM_Resident"), End,
     MenuOf("MM_Help", "ﾍﾙﾌﾟ(&H)"), Item("MM_Help_Web"), Item("MM_About"), End,
 };
 
@@ -108,6 +108,7 @@ std::span<const TWindowCommand> TF_Main::WindowCommands()
         // The item has flipped its tick already when it reports.
         {"MM_ButtonTitle_Left", "ボタンタイトルを左に寄せる", NoKey, nullptr,
             [](W& w) { w.MM_ButtonTitle_LeftClick(w.MM_ButtonTitle_Left); }},
+        {"MM_Resident", "トレイとキー…", NoKey, nullptr, [](W& w) { w.MM_ResidentClick(nullptr); }},
         {"MM_Help_Web", "サポートサイト (web)", NoKey, nullptr, [](W& w) { w.MM_Help_WebClick(nullptr); }},
         {"MM_About", "バージョン情報", NoKey, nullptr, [](W& w) { w.MM_AboutClick(nullptr); }},
         {"PM_ViewForm", "別に回覧用のメモを開く", NoKey, nullptr, [](W& w) { w.PM_ViewFormClick(nullptr); }},
