@@ -2,11 +2,13 @@
 
 #include "CommandGuard.h"
 #include "EditorPane.h"
+#include "MainAccess.h"
 #include "MemoSafety.h"
 #include "MemoEdit.h"
 #include "PageRepairs.h"
 #include "RivukaError.h"
 #include "SjisBridge.h"
+#include "StatusPanel.h"
 #include "SupportEditor.h"
 #include "TF_View.h"
 #include "WindowPlace.h"
@@ -37,6 +39,7 @@ TF_Main::TF_Main(const std::string& dataFolder, TDialogs& dialogs, QWidget* pare
     EditSupport->ShowStatus = [this](const QString& text) { SetStatusText(3, text); };
     CreateMenus();
     FormCreate(this);
+    new TMainAccess(this, *this);
 }
 
 TF_Main::~TF_Main()
@@ -214,7 +217,7 @@ void TF_Main::BringToFront()
 void TF_Main::SetStatusText(int panel, const QString& text)
 {
     if (panel >= 0 && panel < static_cast<int>(StatusPanels.size()))
-        StatusPanels[panel]->setText(text);
+        ShowStatusText(StatusPanels[panel], text);
 }
 
 QString TF_Main::StatusText(int panel) const

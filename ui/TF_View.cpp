@@ -1,11 +1,14 @@
 #include "TF_View.h"
 
+#include "AccessibleNames.h"
 #include "CommandGuard.h"
 #include "Dialogs.h"
 #include "EditorPane.h"
+#include "FocusKeys.h"
 #include "MemoEdit.h"
 #include "ShownFont.h"
 #include "SjisBridge.h"
+#include "StatusPanel.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -23,6 +26,8 @@ TF_View::TF_View(TDialogs& dialogs, QWidget* parent)
     CreateControls();
     FormCreate(this);
     CreateMenu();
+    AccessibleNames::NameControls(this, "F_View");
+    LeaveWithCtrlTab(RichEdit1);
 }
 
 TF_View::~TF_View()
@@ -72,7 +77,7 @@ void TF_View::CreateControls()
     column->addWidget(StatusBar1);
     const int widths[3] = {100, 60, 50};
     for (int i = 0; i < 3; ++i) {
-        auto* panel = new QLabel(StatusBar1);
+        auto* panel = new TStatusPanel(TStatusPanel::TOwner::Viewer, i, StatusBar1);
         panel->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setAlignment((i < 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -107,7 +112,7 @@ void TF_View::FormCreate(QObject*)
 {
     // Panel 2 is free: it tells about characters that had no code page 932 form.
     Pane = std::make_unique<TEditorPane>(
-        RichEdit1, this, Dialogs, [this](const QString& text) { StatusPanels[2]->setText(text); });
+        RichEdit1, this, Dialogs, [this](const QString& text) { ShowStatusText(StatusPanels[2], text); });
 }
 
 void TF_View::FormDestroy(QObject*)
