@@ -1,5 +1,6 @@
 #include "EarlierVersions.h"
 
+#include "MachineState.h"
 #include "RivukaError.h"
 #include "SafeFileWrite.h"
 
@@ -127,7 +128,7 @@ namespace EarlierVersions {
 
 std::string FolderOf(const std::string& dataFile)
 {
-    return Split(dataFile).Folder + "/backup";
+    return Split(dataFile).Folder + "/backup/" + MachineState::ThisMachine();
 }
 
 std::string StampOf(std::time_t time)
@@ -144,12 +145,13 @@ std::string Keep(const std::string& dataFile, std::string_view bytes, std::int64
 {
     const TSplitName split = Split(dataFile);
     const std::string folder = FolderOf(dataFile);
-    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
-        ThrowCannotCreate(folder);
-    }
-    struct stat st = {};
-    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        ThrowCannotCreate(folder);
+    const std::string backup = folder.substr(0, folder.rfind('/'));
+    for (const std::string& made : {backup, folder}) {
+        struct stat st = {};
+        if ((::mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) || ::stat(made.c_str(), &st) != 0
+            || !S_ISDIR(st.st_mode)) {
+            ThrowCannotCreate(made);
+        }
     }
     const std::string stamp = StampOf(now);
     std::string path;
@@ -169,14 +171,13 @@ std::string Keep(const std::string& dataFile, std::string_view bytes, std::int64
     return path;
 }
 
-std::vector<TEarlierVersion> List(const std::string& dataFile)
+namespace {
+
+void ListIn(const std::string& folder, const TSplitName& split, std::vector<TEarlierVersion>& versions)
 {
-    std::vector<TEarlierVersion> versions;
-    const TSplitName split = Split(dataFile);
-    const std::string folder = FolderOf(dataFile);
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) {
-        return versions;
+        return;
     }
     while (const dirent* entry = ::readdir(dir)) {
         TEarlierVersion version;
@@ -192,10 +193,53 @@ std::vector<TEarlierVersion> List(const std::string& dataFile)
         versions.push_back(std::move(version));
     }
     ::closedir(dir);
+}
+
+} // namespace
+
+std::vector<TEarlierVersion> List(const std::string& dataFile)
+{
+    std::vector<TEarlierVersion> versions;
+    const TSplitName split = Split(dataFile);
+    ListIn(FolderOf(dataFile), split, versions);
+    // Versions that older versions of the program kept in backup/ itself, which a
+    // synced folder had to leave out of the sync: this machine's too.
+    ListIn(split.Folder + "/backup", split, versions);
     std::sort(versions.begin(), versions.end(), [](const TEarlierVersion& a, const TEarlierVersion& b) {
         return a.Stamp != b.Stamp ? a.Stamp > b.Stamp : a.Counter > b.Counter;
     });
     return versions;
+}
+
+std::vector<TEarlierVersion> ConflictCopies(const std::string& dataFile)
+{
+    std::vector<TEarlierVersion> copies;
+    const TSplitName split = Split(dataFile);
+    const std::string prefix = split.Stem + ".sync-conflict-";
+    DIR* dir = ::opendir(split.Folder.c_str());
+    if (dir == nullptr) {
+        return copies;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() < prefix.size() + split.Ext.size() || name.compare(0, prefix.size(), prefix) != 0
+            || name.compare(name.size() - split.Ext.size(), split.Ext.size(), split.Ext) != 0) {
+            continue;
+        }
+        TEarlierVersion copy;
+        copy.Path = split.Folder + "/" + name;
+        struct stat st = {};
+        if (::stat(copy.Path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            continue;
+        }
+        copy.SavedAt = st.st_mtim.tv_sec;
+        copy.ReplacedAt = st.st_mtim.tv_sec;
+        copies.push_back(std::move(copy));
+    }
+    ::closedir(dir);
+    std::sort(copies.begin(), copies.end(),
+        [](const TEarlierVersion& a, const TEarlierVersion& b) { return a.SavedAt > b.SavedAt; });
+    return copies;
 }
 
 void Prune(const std::string& dataFile, std::time_t now)

@@ -50,9 +50,40 @@ TPageVersion TPageVersion::Of(const TIniStore& store)
     return page;
 }
 
-TPageMergeResult MergePages(const TPageVersion& base, const TPageVersion& ours, const TPageVersion& theirs,
+namespace {
+
+// Whether theirs lacks a change that saved made over before: a memo (or the title)
+// that saved changed and theirs still holds as it was before it.
+bool LacksAChangeOf(const TPageVersion& theirs, const TPageVersion& saved, const TPageVersion& before)
+{
+    if (saved.Title != before.Title && theirs.Title == before.Title) {
+        return true;
+    }
+    for (int slot = 0; slot < TPageVersion::SlotCount; ++slot) {
+        if (!saved.Memos[slot].SameMemo(before.Memos[slot]) && theirs.Memos[slot].SameMemo(before.Memos[slot])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TPageMergeResult MergePages(const TPageVersion& readBase, const TPageVersion& ours, const TPageVersion& theirs,
     const std::vector<TPageVersion>& ownSaves)
 {
+    // The other side most likely started from the newest of our saves whose changes
+    // it holds (a sync engine brings a save over in seconds); when it lacks one of
+    // that save's changes, it started from an older version.
+    const TPageVersion* start = &readBase;
+    for (std::size_t k = ownSaves.size(); k-- > 0;) {
+        const TPageVersion& before = k == 0 ? readBase : ownSaves[k - 1];
+        if (!LacksAChangeOf(theirs, ownSaves[k], before)) {
+            start = &ownSaves[k];
+            break;
+        }
+    }
+    const TPageVersion& base = *start;
     TPageMergeResult result;
     result.Page = ours;
 

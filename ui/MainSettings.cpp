@@ -2,6 +2,7 @@
 
 #include "CheckedFileWrite.h"
 #include "IniStore.h"
+#include "SettingsMerge.h"
 
 std::string TMainSettings::DefaultFontName()
 {
@@ -12,7 +13,7 @@ TMainSettings TMainSettings::Read(const std::string& path)
 {
     const TIniStore ini(path);
     // Written back at the end of the run only over the bytes read here.
-    DataFileGuard::RememberRead(path, ini.OpenedPrint());
+    DataFileGuard::RememberRead(path, ini.OpenedPrint(), ini.OpenedBytes());
     TMainSettings s;
     s.Left = ini.ReadInteger("Form", "Left", 200);
     s.Top = ini.ReadInteger("Form", "Top", 200);
@@ -30,7 +31,12 @@ TMainSettings TMainSettings::Read(const std::string& path)
 
 void TMainSettings::Write(const std::string& path) const
 {
-    TIniStore ini(path);
+    // Merged key by key with a version that another machine wrote since the read.
+    WriteSettingsFile(path, [this](TIniStore& ini) { WriteValues(ini); });
+}
+
+void TMainSettings::WriteValues(TIniStore& ini) const
+{
     ini.WriteInteger("Form", "Left", Left);
     ini.WriteInteger("Form", "Top", Top);
     ini.WriteInteger("Form", "Hight", Hight);
@@ -42,5 +48,4 @@ void TMainSettings::Write(const std::string& path) const
     ini.WriteInteger("Font", "Size", FontSize);
     ini.WriteText("Font", "Name", FontName);
     ini.WriteText("Option", "WebBrowser", WebBrowser);
-    ini.UpdateFile();
 }

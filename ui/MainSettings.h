@@ -9,6 +9,8 @@
 
 #include <string>
 
+class TIniStore;
+
 struct TMainSettings
 {
     int Left = 200;
@@ -31,6 +33,10 @@ struct TMainSettings
     static TMainSettings Read(const std::string& path);
 
     // Rewrites the file with the eleven values, keeping every other section and
-    // key where it was. Throws RivukaError when the file cannot be written.
+    // key where it was. A file that another machine changed since it was read is
+    // merged key by key (SettingsMerge.h: the window's place and size and the page
+    // shown stay this machine's). Throws RivukaError when the file cannot be written.
     void Write(const std::string& path) const;
+    // The eleven values into a store of the file.
+    void WriteValues(TIniStore& ini) const;
 };

@@ -107,7 +107,7 @@ public:
     // Every modified page to its file; with a held-memo file set, the held memo goes
     // there in the order that keeps it on disk at every moment (HeldMemo.h).
     void SavePages();
-    void SetHeldMemoFile(std::string settingsPath) { HeldMemoFile = std::move(settingsPath); }
+    void SetHeldMemoFile(std::string path) { HeldMemoFile = std::move(path); }
     // Every page read again from its file, the page and slot kept.
     void ReloadAll();
     // The memo as last committed, or as its file holds it.
@@ -141,5 +141,5 @@ private:
     std::string TempMemo; // the temporary memory; empty: nothing held
     int TempTopPos = 0;
     std::string TempCaption; // shown in status panel 0 while a memo is held
-    std::string HeldMemoFile; // the settings file; empty: the held memo stays in memory
+    std::string HeldMemoFile; // THeldMemo::FileOf the folder; empty: the held memo stays in memory
 };

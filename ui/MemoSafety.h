@@ -5,6 +5,7 @@
 // (CheckedFileWrite, EarlierVersions, RecoveryJournal, VersionRestore).
 #pragma once
 
+#include "CheckedFileWrite.h"
 #include "MemoJournal.h"
 
 #include <QFileSystemWatcher>
@@ -66,6 +67,9 @@ private:
     void WatchFolder();
     void CheckFolder();
     void Notify(const QString& text);
+    // The conflict copies made and the earlier versions that could not be kept.
+    void ShowNotices();
+    QString MergeConflictText(const DataFileGuard::TMergeConflict& conflict) const;
 
     QWidget& Window;
     TMemoPresenter& Memos;

@@ -3,6 +3,8 @@
 #include "AppIcon.h"
 #include "CommandGuard.h"
 #include "DataFolder.h"
+#include "HeldMemo.h"
+#include "MachineState.h"
 #include "RivukaStyle.h"
 #include "SafeFileWrite.h"
 #include "ShutdownSignals.h"
@@ -39,6 +41,13 @@ int RunRivuka(QApplication& app, const TCommandLine& line)
     switch (instance.Acquire()) {
     case TSingleInstance::TResult::Owner:
         RemoveStaleTemporaryFiles(folder);
+        try {
+            // The journal and the held memo live there; without it they cannot be kept.
+            MachineState::MakeStateFolder(DataFolderBytes(folder));
+            THeldMemo::TakeOver(DataFolderBytes(folder));
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "Rivuka: %s\n", error.what());
+        }
         break;
     case TSingleInstance::TResult::ReadOnly:
         readOnly = true;

@@ -1,5 +1,7 @@
 #include "TF_Main.h"
 
+#include "HeldMemo.h"
+
 #include "CommandGuard.h"
 #include "DataFileNames.h"
 #include "FileNameEx.h"
@@ -63,7 +65,7 @@ void TF_Main::FormCreate(QObject*)
 {
     EditorPort = std::make_unique<TSupportEditor>(*EditSupport);
     Presenter = std::make_unique<TMemoPresenter>(DataFolderPath, *EditorPort, static_cast<TMemoView&>(*this));
-    Presenter->SetHeldMemoFile(SettingsPath());
+    Presenter->SetHeldMemoFile(THeldMemo::FileOf(DataFolderPath));
     FrameBevelCount = 0;
     CreateFrameBevels();
     for (int i = 0; i < 17; ++i)

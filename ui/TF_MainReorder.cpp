@@ -15,7 +15,7 @@ void TF_Main::SpeedButton_UpClick(QObject*)
 
 void TF_Main::LoadHeldMemo()
 {
-    const THeldMemo held = THeldMemo::Read(SettingsPath());
+    const THeldMemo held = THeldMemo::ReadOf(DataFolderPath);
     Presenter->Hold(held.Memo, held.TopPos, held.Caption);
 }
 
@@ -25,5 +25,5 @@ void TF_Main::SaveHeldMemo()
     held.Memo = Presenter->HeldMemo();
     held.TopPos = Presenter->HeldTopPos();
     held.Caption = Presenter->HeldCaption();
-    held.Write(SettingsPath());
+    held.Write(THeldMemo::FileOf(DataFolderPath));
 }

@@ -95,6 +95,12 @@ TEST(PageMerge, MemoByMemoTable)
             {0}, false},
         {"theirs took our earlier save and changed another memo", Page({"A", "B"}), Page({"A2", "B"}),
             Page({"A1", "B2"}), {Page({"A1", "B"})}, "T/0: A2 B2", {}, false},
+        {"theirs took our save and changed the same memo further", Page({"A", "B"}), Page({"A1", "B"}),
+            Page({"A12", "B"}), {Page({"A1", "B"})}, "T/0: A12 B", {}, false},
+        {"theirs lacks our save (an engine kept only theirs) and changed the same memo", Page({"A", "B"}),
+            Page({"A1", "B1"}), Page({"A", "B2"}), {Page({"A1", "B1"})}, "T/0: A1 B1", {1}, false},
+        {"theirs took our first save but not the second", Page({"A", "B"}), Page({"A1", "B1"}),
+            Page({"A1", "B", "C"}), {Page({"A1", "B"}), Page({"A1", "B1"})}, "T/0: A1 B1 C", {}, false},
         {"theirs kept our earlier save's title", Page({"A"}, 0, "T"), Page({"A"}, 0, "W"), Page({"A"}, 0, "V"),
             {Page({"A"}, 0, "V")}, "W/0: A", {}, false},
     };

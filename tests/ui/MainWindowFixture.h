@@ -3,6 +3,8 @@
 // boxes and warnings take the answers a test queues.
 #pragma once
 
+#include "HeldMemo.h"
+
 #include "CommandGuard.h"
 #include "Dialogs.h"
 #include "SaveFailure.h"
@@ -132,6 +134,8 @@ protected:
 
     std::string FolderBytes() const { return QFile::encodeName(Folder.path()).toStdString(); }
     QString PathOf(const QString& name) const { return Folder.filePath(name); }
+    // The file of the held memo: this machine's, in the state folder of the data folder.
+    QString HeldMemoPath() const { return QFile::decodeName(QByteArray::fromStdString(THeldMemo::FileOf(FolderBytes()))); }
     QStringList FolderEntries() const
     {
         return QDir(Folder.path())
