@@ -65,7 +65,7 @@ struct TKnownVersions
     std::string Read;
     std::vector<std::string> OwnWrites;
 };
-constexpr std::size_t OwnWritesKept = 4;
+constexpr std::size_t OwnWritesKept = 16;
 // nullopt when path was never read with its bytes.
 std::optional<TKnownVersions> KnownVersions(const std::string& path);
 

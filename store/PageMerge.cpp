@@ -52,15 +52,33 @@ TPageVersion TPageVersion::Of(const TIniStore& store)
 
 namespace {
 
-// Whether theirs lacks a change that saved made over before: a memo (or the title)
-// that saved changed and theirs still holds as it was before it.
-bool LacksAChangeOf(const TPageVersion& theirs, const TPageVersion& saved, const TPageVersion& before)
+// Whether theirs lacks a change of the save at ownSaves[k]: a memo (or the title)
+// that the save changed, which theirs holds as one of the earlier versions had it.
+bool LacksAChangeOf(const TPageVersion& theirs, const TPageVersion& readBase,
+    const std::vector<TPageVersion>& ownSaves, std::size_t k)
 {
-    if (saved.Title != before.Title && theirs.Title == before.Title) {
+    const TPageVersion& saved = ownSaves[k];
+    const TPageVersion& before = k == 0 ? readBase : ownSaves[k - 1];
+    const auto earlier = [&](const auto& same) {
+        if (same(readBase)) {
+            return true;
+        }
+        for (std::size_t i = 0; i < k; ++i) {
+            if (same(ownSaves[i])) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (saved.Title != before.Title && theirs.Title != saved.Title
+        && earlier([&](const TPageVersion& v) { return v.Title == theirs.Title; })) {
         return true;
     }
     for (int slot = 0; slot < TPageVersion::SlotCount; ++slot) {
-        if (!saved.Memos[slot].SameMemo(before.Memos[slot]) && theirs.Memos[slot].SameMemo(before.Memos[slot])) {
+        const TMergeMemo& mine = saved.Memos[slot];
+        const TMergeMemo& other = theirs.Memos[slot];
+        if (!mine.SameMemo(before.Memos[slot]) && !other.SameMemo(mine)
+            && earlier([&](const TPageVersion& v) { return v.Memos[slot].SameMemo(other); })) {
             return true;
         }
     }
@@ -77,8 +95,7 @@ TPageMergeResult MergePages(const TPageVersion& readBase, const TPageVersion& ou
     // that save's changes, it started from an older version.
     const TPageVersion* start = &readBase;
     for (std::size_t k = ownSaves.size(); k-- > 0;) {
-        const TPageVersion& before = k == 0 ? readBase : ownSaves[k - 1];
-        if (!LacksAChangeOf(theirs, ownSaves[k], before)) {
+        if (!LacksAChangeOf(theirs, readBase, ownSaves, k)) {
             start = &ownSaves[k];
             break;
         }

@@ -101,6 +101,9 @@ TEST(PageMerge, MemoByMemoTable)
             Page({"A1", "B1"}), Page({"A", "B2"}), {Page({"A1", "B1"})}, "T/0: A1 B1", {1}, false},
         {"theirs took our first save but not the second", Page({"A", "B"}), Page({"A1", "B1"}),
             Page({"A1", "B", "C"}), {Page({"A1", "B"}), Page({"A1", "B1"})}, "T/0: A1 B1 C", {}, false},
+        {"theirs has our first save but neither of the two after it", Page({"A", "B"}), Page({"A123", "B"}),
+            Page({"A1", "B2"}), {Page({"A1", "B"}), Page({"A12", "B"}), Page({"A123", "B"})}, "T/0: A123 B2", {},
+            false},
         {"theirs kept our earlier save's title", Page({"A"}, 0, "T"), Page({"A"}, 0, "W"), Page({"A"}, 0, "V"),
             {Page({"A"}, 0, "V")}, "W/0: A", {}, false},
     };
