@@ -62,8 +62,10 @@ std::string TEditSupport::GetText() const
     return Editor->TextBytes();
 }
 
-void TEditSupport::SetText(const std::string& text)
+void TEditSupport::SetText(const std::string& input)
 {
+    std::string text = input;
+    Editor->ReplaceNul(text);
     if (text == Editor->TextBytes())
         return;
     Editor->SetTextBytes(text);
@@ -383,8 +385,10 @@ std::string TEditSupport::GetSelText() const
     return TMemoEdit::ToMemoBytes(Editor->textCursor().selectedText());
 }
 
-void TEditSupport::ReplaceSelection(const std::string& text)
+void TEditSupport::ReplaceSelection(const std::string& input)
 {
+    std::string text = input;
+    Editor->ReplaceNul(text);
     QTextCursor cursor = Editor->textCursor();
     cursor.insertText(SjisToQString(text));
     Editor->setTextCursor(cursor);
@@ -405,6 +409,8 @@ std::string TEditSupport::ReadClipboardText() const
     int replaced = 0;
     std::string text = PastedTextBytes(QGuiApplication::clipboard()->mimeData(), &replaced);
     Editor->ReportUnmappable(replaced);
+    // Before the conversions, which would end the text at a NUL.
+    Editor->ReplaceNul(text);
     return text;
 }
 

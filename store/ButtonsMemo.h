@@ -12,6 +12,7 @@
 // File errors throw RivukaError (SafeFileWrite.h); Save keeps Modified true then.
 #include "CheckedFileWrite.h"
 #include "MemoSlots.h"
+#include "MemoStoreShape.h"
 
 #include <array>
 #include <memory>
@@ -23,7 +24,6 @@ struct TPageVersion;
 class TButtonsMemo
 {
 public:
-    static constexpr int SlotCount = 17;
     static constexpr std::size_t CaptionLength = 27;
 
     // Loads page pageNumber (0..9) from dataFolder (a Posix folder path).

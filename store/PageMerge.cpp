@@ -114,7 +114,7 @@ TPageMergeResult MergePages(const TPageVersion& readBase, const TPageVersion& ou
         }
     }
 
-    for (int slot = 0; slot < TPageVersion::SlotCount; ++slot) {
+    for (int slot = 0; slot < SlotCount; ++slot) {
         const TMergeMemo& mine = ours.Memos[slot];
         const TMergeMemo& other = theirs.Memos[slot];
         const auto memo = [slot](const TPageVersion& page) -> const TMergeMemo& { return page.Memos[slot]; };

@@ -17,6 +17,8 @@
 // that equals one Rivuka already had is no change of theirs. A memo that the other
 // side changed further after taking Rivuka's save is therefore its change alone.
 // Plain C++, no Qt.
+#include "MemoStoreShape.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -34,8 +36,6 @@ struct TMergeMemo
 
 struct TPageVersion
 {
-    static constexpr int SlotCount = 17;
-
     std::string Title;
     int ButtonIndex = 0;
     std::array<TMergeMemo, SlotCount> Memos;

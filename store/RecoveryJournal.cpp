@@ -114,7 +114,7 @@ TRestored RestoreInto(TTabMemo& pages, const std::string& dataFolder)
         }
         return restored;
     }
-    if (entry && entry->Page < pages.Count() && entry->Slot < TButtonsMemo::SlotCount) {
+    if (entry && entry->Page < pages.Count() && entry->Slot < SlotCount) {
         TButtonsMemo& page = *pages.Pages[entry->Page];
         if (NormalizeLineBreaks(page.Memos[entry->Slot]) != NormalizeLineBreaks(entry->Memo)) {
             page.SetMemo(entry->Slot, entry->Memo);

@@ -37,7 +37,7 @@ std::vector<int> DifferingSlots(const TButtonsMemo& page, const std::string& ver
 {
     const std::shared_ptr<const TIniStore> version = OpenVersion(versionPath);
     std::vector<int> slots;
-    for (int slot = 0; slot < TButtonsMemo::SlotCount; ++slot) {
+    for (int slot = 0; slot < SlotCount; ++slot) {
         if (NormalizeLineBreaks(page.Memos[slot]) != MemoIn(*version, slot)) {
             slots.push_back(slot);
         }
@@ -56,12 +56,13 @@ std::string CaptionIn(const std::string& versionPath, int slot)
     return caption.Text;
 }
 
-void Restore(TButtonsMemo& page, const std::string& versionPath)
+std::size_t Restore(TButtonsMemo& page, const std::string& versionPath)
 {
-    const std::optional<std::string> bytes = ReadWholeFile(versionPath);
+    std::optional<std::string> bytes = ReadWholeFile(versionPath);
     if (!bytes) {
         throw RivukaError("ファイル " + versionPath + " は開けません");
     }
+    const std::size_t nulBytes = ReplaceNulBytes(*bytes);
     page.Save();
     const std::string path = page.FilePath();
     const TReadFile onDisk = TReadFile::Read(path);
@@ -73,6 +74,7 @@ void Restore(TButtonsMemo& page, const std::string& versionPath)
     if (page.GetButtonIndex() != selected) {
         page.SetButtonIndex(selected);
     }
+    return nulBytes;
 }
 
 } // namespace VersionRestore

@@ -7,6 +7,8 @@
 // ends, RunRivuka for one that changes how the windows start).
 #pragma once
 
+#include "OwnerCommand.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +31,13 @@ struct TCommandLine
     // --find TEXT: print the hits of FindText and end (FindCommand.h).
     bool Find = false;
     QString FindText;
+
+    // --show, --hide, --toggle: a command for the Rivuka that owns the data folder
+    // (OwnerCommand.h).
+    TOwnerCommand Command = TOwnerCommand::None;
+
+    // --hidden: the program starts without showing its window.
+    bool Hidden = false;
 };
 
 // arguments: the program's argv as text, the program name first.

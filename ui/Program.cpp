@@ -1,10 +1,12 @@
 #include "Program.h"
 
 #include "AppIcon.h"
-#include "CommandGuard.h"
 #include "DataFolder.h"
 #include "HeldMemo.h"
 #include "MachineState.h"
+#include "DataFileNames.h"
+#include "MainSettings.h"
+#include "Resident.h"
 #include "RivukaStyle.h"
 #include "SafeFileWrite.h"
 #include "ShutdownSignals.h"
@@ -17,10 +19,11 @@
 #include <QDir>
 #include <QPointer>
 #include <QSessionManager>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
-int RunRivuka(QApplication& app, const TCommandLine& line)
+int RunRivuka(QApplication& app, const TCommandLine& line, TDialogs& dialogs)
 {
     QApplication::setApplicationName(QStringLiteral("Rivuka"));
     // Lets the desktop (Wayland above all) match the window to rivuka.desktop and its icon.
@@ -57,13 +60,13 @@ int RunRivuka(QApplication& app, const TCommandLine& line)
             stderr, "Rivuka is already running on %s; its window was brought forward.\n", qPrintable(folder));
         return 0;
     case TSingleInstance::TResult::NoContact:
-        ShowErrorMessage(nullptr,
+        dialogs.ShowError(nullptr,
             QStringLiteral("フォルダ %1 は別の Rivuka が使用中ですが、その Rivuka は処理中で応答しません。"
                            "しばらくしてからもう一度起動して下さい")
                 .arg(folder));
         return 1;
     case TSingleInstance::TResult::Failed:
-        ShowErrorMessage(nullptr, QStringLiteral("フォルダ %1 を使用できません").arg(folder));
+        dialogs.ShowError(nullptr, QStringLiteral("フォルダ %1 を使用できません").arg(folder));
         return 1;
     }
 
@@ -71,9 +74,9 @@ int RunRivuka(QApplication& app, const TCommandLine& line)
     // before anything could overwrite it.
     std::unique_ptr<TF_Main> mainWindow;
     try {
-        mainWindow = std::make_unique<TF_Main>(DataFolderBytes(folder));
+        mainWindow = std::make_unique<TF_Main>(DataFolderBytes(folder), dialogs);
     } catch (const std::exception& error) {
-        ShowErrorMessage(nullptr, QString::fromUtf8(error.what()));
+        dialogs.ShowError(nullptr, QString::fromUtf8(error.what()));
         return 1;
     }
     TF_Main* window = mainWindow.get();
@@ -81,12 +84,33 @@ int RunRivuka(QApplication& app, const TCommandLine& line)
         window->OpenReadOnly();
     auto about = std::make_unique<TF_About>(window);
     about->SetUrlOpener([window](const std::string& url) { window->Support().OpenUrl(url); });
-    auto view = std::make_unique<TF_View>();
+    auto view = std::make_unique<TF_View>(dialogs);
     window->SetViewer(view.get());
     window->SetAboutBox(about.get());
 
     QObject::connect(window, &TF_Main::Closed, &app, &QApplication::quit);
-    QObject::connect(&instance, &TSingleInstance::ActivationRequested, window, &TF_Main::BringToFront);
+    // The start at login opens the same folder when it was chosen by hand.
+    QStringList loginStart {QCoreApplication::applicationFilePath()};
+    if (!line.DataDir.isEmpty() || qEnvironmentVariableIsSet("RIVUKA_DATA_DIR"))
+        loginStart << QStringLiteral("--data-dir") << folder;
+    TResident resident(*window, dialogs, loginStart);
+    TWindowSummon* summon = &resident.Summon();
+    QObject::connect(&instance, &TSingleInstance::ActivationRequested, summon, &TWindowSummon::Show);
+    QObject::connect(&instance, &TSingleInstance::HideRequested, summon, &TWindowSummon::Hide);
+    QObject::connect(&instance, &TSingleInstance::ToggleRequested, summon, &TWindowSummon::Toggle);
+    // The tray icon and the key are taken before the window shows: a start with
+    // --hidden shows it only when asked. A file that cannot be read leaves them
+    // off; the first show says why.
+    TResidentSettings residentSettings;
+    try {
+        residentSettings
+            = TResidentSettings::From(TMainSettings::Read(DataFolderBytes(folder) + "/" + SettingsFileName));
+    } catch (const std::exception&) {
+    }
+    if (const QString failure = resident.Apply(residentSettings); !failure.isEmpty()) {
+        std::fprintf(stderr, "Rivuka: %s\n", failure.toUtf8().constData());
+        QTimer::singleShot(0, window, [window, &dialogs, failure] { dialogs.ShowError(window, failure); });
+    }
     QObject signalScope; // the signal notifier ends with this run
     // The handler may run after the window has gone, on the way out.
     InstallShutdownSignals(&signalScope, [guard = QPointer<TF_Main>(window)] {
@@ -96,7 +120,8 @@ int RunRivuka(QApplication& app, const TCommandLine& line)
     QObject::connect(&app, &QGuiApplication::commitDataRequest, window,
         [window](QSessionManager&) { window->SaveForSessionEnd(); });
 
-    window->show();
+    if (!line.Hidden)
+        window->show();
     const int code = app.exec();
 
     // The viewer and the about box go first; the main window's destruction then

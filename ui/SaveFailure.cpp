@@ -1,43 +1,16 @@
 #include "SaveFailure.h"
 
-#include <QMessageBox>
-#include <QPushButton>
-#include <utility>
-
-namespace {
-SaveFailureAnswerer& Hook()
+QString SaveFailureQuestion(const QString& error)
 {
-    static SaveFailureAnswerer answerer;
-    return answerer;
-}
-} // namespace
-
-TSaveFailureChoice AskAfterFailedSave(QWidget* parent, const QString& error)
-{
-    const QString message = error + QStringLiteral("\n\n入力したメモはまだ保存されていません。");
-    if (Hook())
-        return Hook()(message);
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("保存できません"), message, QMessageBox::NoButton, parent);
-    QPushButton* retry = box.addButton(QStringLiteral("再試行"), QMessageBox::AcceptRole);
-    QPushButton* rescue = box.addButton(QStringLiteral("退避して終了"), QMessageBox::DestructiveRole);
-    QPushButton* keep = box.addButton(QStringLiteral("終了しない"), QMessageBox::RejectRole);
-    box.setDefaultButton(retry);
-    box.setEscapeButton(keep);
-    box.exec();
-    if (box.clickedButton() == retry)
-        return TSaveFailureChoice::Retry;
-    if (box.clickedButton() == rescue)
-        return TSaveFailureChoice::RescueAndEnd;
-    return TSaveFailureChoice::KeepOpen;
+    return error + QStringLiteral("\n\n入力したメモはまだ保存されていません。");
 }
 
-SaveFailureAnswerer SetSaveFailureAnswerer(SaveFailureAnswerer answerer)
+QString ShutdownFailureMessage(
+    const QString& error, const QString& rescueFolder, const QString& rescueError, bool lasting)
 {
-    return std::exchange(Hook(), std::move(answerer));
-}
-
-QString ShutdownFailureMessage(const QString& error, const QString& rescueFolder, const QString& rescueError)
-{
+    if (!rescueFolder.isEmpty() && !lasting)
+        return error + QStringLiteral("\n\n保存していないメモを次の一時フォルダに退避しました:\n") + rescueFolder
+            + QStringLiteral("\nこのフォルダはログアウトや再起動で消えます。早めに別の場所へ移して下さい。");
     if (!rescueFolder.isEmpty())
         return error + QStringLiteral("\n\n保存していないメモを次のフォルダに退避しました:\n") + rescueFolder;
     if (!rescueError.isEmpty())

@@ -8,6 +8,8 @@
 // any other file. Nothing of it is in the data folder, which a sync engine may share
 // with another machine (older versions kept Rivuka.lock there: the owner removes
 // it, and an older Rivuka still holding it counts as the owner).
+// The same socket takes the commands of `rivuka --show`, `--hide` and `--toggle`
+// (OwnerCommand.h).
 //
 // The lock is the kernel's (flock), not QLockFile: the kernel lets it go when its
 // process ends in any way, so a crashed run never leaves a stale lock, and taking
@@ -20,7 +22,10 @@
 // The owner answers on a thread of its own, so a second start gets its answer at
 // once even while the window is busy (a download, a modal box, a slow start); the
 // window is brought forward when its event loop next runs. A second start waits up
-// to ContactTimeoutMs for the answer.
+// to ContactTimeoutMs for the answer, also for an owner that has taken the lock but
+// does not listen yet (it is still starting): only an owner that took the call and
+// gave no answer in that time is busy. An owner that ends meanwhile leaves the
+// folder to the second start.
 #pragma once
 
 #include <QObject>
@@ -57,13 +62,25 @@ public:
 
     // How long a second start waits for the owner's answer.
     static constexpr int ContactTimeoutMs = 10000;
+    // How often it looks again for an owner that does not listen yet.
+    static constexpr int ContactRetryMs = 50;
 
 signals:
-    // A second start asked the owner to bring its window forward.
+    // A second start or `rivuka --show` asked the owner to bring its window forward.
     void ActivationRequested();
+    // `rivuka --hide` and `rivuka --toggle` (OwnerCommand.h).
+    void HideRequested();
+    void ToggleRequested();
 
 private:
-    bool AskOwnerToActivate();
+    enum class TContact {
+        Answered,
+        NoAnswer, // the owner took the call and did not answer in time
+        OwnerEnded, // the owner let go of the lock before it listened
+    };
+    TContact AskOwnerToActivate();
+    // Whether some process holds the lock on the lock file.
+    bool LockIsHeld() const;
     bool OlderOwnerHoldsTheFolder();
     void ReleaseLock();
     void StartServer();

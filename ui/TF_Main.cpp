@@ -4,6 +4,7 @@
 
 #include "CommandGuard.h"
 #include "DataFileNames.h"
+#include "EarlierVersions.h"
 #include "FileNameEx.h"
 #include "MainSettings.h"
 #include "MemoSafety.h"
@@ -29,8 +30,9 @@ namespace {
 const std::string CaptionPrefix = "Rivuka\x81\x40-\x81\x40";
 } // namespace
 
-TF_Main::TF_Main(const std::string& dataFolder, QWidget* parent)
+TF_Main::TF_Main(const std::string& dataFolder, TDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent)
+    , Dialogs(dialogs)
     , DataFolderPath(dataFolder)
 {
     CreateControls();
@@ -68,7 +70,7 @@ void TF_Main::FormCreate(QObject*)
     Presenter->SetHeldMemoFile(THeldMemo::FileOf(DataFolderPath));
     FrameBevelCount = 0;
     CreateFrameBevels();
-    for (int i = 0; i < 17; ++i)
+    for (int i = 0; i < SlotCount; ++i)
         Buttons[i]->setProperty("Tag", i);
     SpeedButton_GetUrl->setChecked(false);
     SpeedButton_GetUrlClick(SpeedButton_GetUrl);
@@ -76,7 +78,7 @@ void TF_Main::FormCreate(QObject*)
     // once when first shown; the first show finds them in place.
     Presenter->ShowTabTitles();
     SafetyNet = std::make_unique<TMemoSafety>(
-        *this, *Presenter, *EditSupport, RichEdit, DataFolderPath, [this](int panel, const QString& text) {
+        *this, Dialogs, *Presenter, *EditSupport, RichEdit, DataFolderPath, [this](int panel, const QString& text) {
             SetStatusText(panel, text);
         });
     FirstShow = true;
@@ -87,7 +89,7 @@ void TF_Main::FormShow(QObject*)
     if (!FirstShow)
         return;
     // Unreadable settings leave the defaults; the memos are shown all the same.
-    RunGuarded(this, [this] {
+    RunGuarded(Dialogs, this, [this] {
         LoadSettings();
         LoadHeldMemo();
     });
@@ -96,7 +98,7 @@ void TF_Main::FormShow(QObject*)
     setWindowTitle(SjisToQString(CaptionPrefix + SoftTitle));
     // A memo typed before a crash goes back into its slot before it is shown.
     QString restored;
-    RunGuarded(this, [&] { restored = SafetyNet->RestoreJournal(); });
+    RunGuarded(Dialogs, this, [&] { restored = SafetyNet->RestoreJournal(); });
     Presenter->ShowFirst();
     FirstShow = false;
     Presenter->ShowCaretStatus();
@@ -104,7 +106,7 @@ void TF_Main::FormShow(QObject*)
         SetStatusText(3, restored);
     ShowReadOnlyState();
     if (const QString notice = NulRepairNotice(Presenter->Pages()); !notice.isEmpty())
-        ShowErrorMessage(this, notice);
+        Dialogs.ShowError(this, notice);
 }
 
 void TF_Main::FormDestroy(QObject*)
@@ -155,6 +157,9 @@ void TF_Main::LoadSettings()
     EditSupport->SetFontName(s.FontName);
     EditSupport->Refresh();
     EditSupport->BrowserPath = s.WebBrowser;
+    const int budgetMB = s.BackupSizeMB >= 0 ? s.BackupSizeMB : EarlierVersions::DefaultSizeBudgetMB;
+    EarlierVersions::SetSizeBudget(std::uint64_t(budgetMB) * 1024 * 1024);
+    Resident = TResidentSettings::From(s);
 }
 
 void TF_Main::SaveSettings()
@@ -171,6 +176,7 @@ void TF_Main::SaveSettings()
     s.FontSize = EditSupport->GetFontSize();
     s.FontName = EditSupport->GetFontName();
     s.WebBrowser = EditSupport->BrowserPath;
+    Resident.To(s);
     s.Write(SettingsPath());
 }
 
@@ -182,7 +188,9 @@ void TF_Main::SaveForSessionEnd()
     try {
         CommitAndWriteFiles();
     } catch (const std::exception& error) {
-        KeepUnsavedMemos(error.what());
+        QString message;
+        KeepUnsavedMemos(error.what(), &message);
+        Dialogs.ShowError(this, message);
     }
 }
 
@@ -193,6 +201,8 @@ void TF_Main::BringToFront()
     show();
     raise();
     activateWindow();
+    if (!FirstShow)
+        Buttons[Presenter->Page().GetButtonIndex()]->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TF_Main::SetStatusText(int panel, const QString& text)
@@ -228,11 +238,17 @@ void TF_Main::setVisible(bool visible)
 void TF_Main::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    RunGuarded(this, [this] { FormShow(this); });
+    RunGuarded(Dialogs, this, [this] { FormShow(this); });
 }
 
 void TF_Main::closeEvent(QCloseEvent* event)
 {
+    // The close box (a close from outside the program) hides; 終了 closes from inside.
+    if (CloseBoxHides && event->spontaneous() && !Unattended) {
+        event->ignore();
+        emit HideAsked();
+        return;
+    }
     if (!SaveBeforeClose()) {
         event->ignore();
         return;

@@ -123,3 +123,8 @@ void TF_Main::ShowUnmappableReplaced(int count)
 {
     SetStatusText(3, QStringLiteral(" %1 文字を ? に置換").arg(count));
 }
+
+void TF_Main::ShowNulReplaced(int count)
+{
+    SetStatusText(3, QStringLiteral(" NUL 文字 %1 個を空白に置換").arg(count));
+}

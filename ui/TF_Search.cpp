@@ -84,12 +84,12 @@ public:
         beginResetModel();
         Hits = hits;
         if (pages) {
-            for (int page = 0; page < TStoreSearch::PageCount; ++page) {
+            for (int page = 0; page < PageCount; ++page) {
                 const TButtonsMemo& memos = *pages->Pages[static_cast<std::size_t>(page)];
                 const QString title = SjisToQString(memos.GetTitle());
                 PageCaptions[page] = title.isEmpty() ? QString::number(page + 1) : title;
-                for (int slot = 0; slot < TStoreSearch::SlotCount; ++slot)
-                    SlotCaptions[page * TStoreSearch::SlotCount + slot] = SjisToQString(memos.GetCaption(slot)).trimmed();
+                for (int slot = 0; slot < SlotCount; ++slot)
+                    SlotCaptions[page * SlotCount + slot] = SjisToQString(memos.GetCaption(slot)).trimmed();
             }
         }
         endResetModel();
@@ -129,7 +129,7 @@ public:
         case ColumnPage:
             return held ? HeldCaption : PageCaptions[hit.Page];
         case ColumnSlot:
-            return held ? QString() : SlotCaptions[hit.Page * TStoreSearch::SlotCount + hit.Slot];
+            return held ? QString() : SlotCaptions[hit.Page * SlotCount + hit.Slot];
         case ColumnLine:
             return hit.Hit.Line + 1;
         default: {
@@ -154,8 +154,8 @@ private:
 
     const TStoreSearch& Store;
     const std::vector<TStoreHit>* Hits = nullptr;
-    std::array<QString, TStoreSearch::PageCount> PageCaptions;
-    std::array<QString, TStoreSearch::PageCount * TStoreSearch::SlotCount> SlotCaptions;
+    std::array<QString, PageCount> PageCaptions;
+    std::array<QString, PageCount * SlotCount> SlotCaptions;
 };
 
 TF_Search::TF_Search(TSourceReader reader, QWidget* parent)
