@@ -15,7 +15,7 @@ bool SameText(const TPageVersion& a, const TPageVersion& b)
     if (a.Title != b.Title) {
         return false;
     }
-    for (int slot = 0; slot < TPageVersion::SlotCount; ++slot) {
+    for (int slot = 0; slot < SlotCount; ++slot) {
         if (!a.Memos[slot].SameMemo(b.Memos[slot])) {
             return false;
         }

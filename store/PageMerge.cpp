@@ -74,7 +74,7 @@ bool LacksAChangeOf(const TPageVersion& theirs, const TPageVersion& readBase,
         && earlier([&](const TPageVersion& v) { return v.Title == theirs.Title; })) {
         return true;
     }
-    for (int slot = 0; slot < TPageVersion::SlotCount; ++slot) {
+    for (int slot = 0; slot < SlotCount; ++slot) {
         const TMergeMemo& mine = saved.Memos[slot];
         const TMergeMemo& other = theirs.Memos[slot];
         if (!mine.SameMemo(before.Memos[slot]) && !other.SameMemo(mine)
