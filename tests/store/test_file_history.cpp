@@ -264,7 +264,7 @@ TEST(EarlierVersions, TheFolderIsHeldToItsSizeBudget)
     }
     EarlierVersions::SetSizeBudget(before);
     std::uint64_t total = 0;
-    for (const auto& entry : fs::directory_iterator(folder.File("backup"))) {
+    for (const auto& entry : fs::directory_iterator(EarlierVersions::FolderOf(folder.File("TabData_00.ini")))) {
         total += entry.file_size();
     }
     EXPECT_LE(total, 100u * 1024);
