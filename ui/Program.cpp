@@ -1,5 +1,6 @@
 #include "Program.h"
 
+#include "AccessibleInterfaces.h"
 #include "AppIcon.h"
 #include "DataFolder.h"
 #include "HeldMemo.h"
@@ -36,6 +37,7 @@ int RunRivuka(QApplication& app, const TCommandLine& line, TDialogs& dialogs)
     // the session bus at every start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setStyle(new TRivukaStyle); // the application owns it
+    InstallAccessibleInterfaces();
 
     const QString folder = DataFolder(line.DataDir);
     MakePrivateFolder(DataFolderBytes(folder)); // memos hold passwords: 0700 when new

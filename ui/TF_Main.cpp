@@ -6,12 +6,14 @@
 #include "DataFileNames.h"
 #include "EarlierVersions.h"
 #include "FileNameEx.h"
+#include "MainAccess.h"
 #include "MainSettings.h"
 #include "MemoSafety.h"
 #include "MemoEdit.h"
 #include "PageRepairs.h"
 #include "RivukaError.h"
 #include "SjisBridge.h"
+#include "StatusPanel.h"
 #include "SupportEditor.h"
 #include "TF_View.h"
 #include "WindowPlace.h"
@@ -43,6 +45,7 @@ TF_Main::TF_Main(const std::string& dataFolder, TDialogs& dialogs, QWidget* pare
     CreateMenus();
     CreateFind();
     FormCreate(this);
+    new TMainAccess(this, *this);
 }
 
 TF_Main::~TF_Main()
@@ -208,7 +211,7 @@ void TF_Main::BringToFront()
 void TF_Main::SetStatusText(int panel, const QString& text)
 {
     if (panel >= 0 && panel < static_cast<int>(StatusPanels.size()))
-        StatusPanels[panel]->setText(text);
+        ShowStatusText(StatusPanels[panel], text);
 }
 
 QString TF_Main::StatusText(int panel) const

@@ -88,6 +88,7 @@ void TF_Main::StaticText_OrikaesiMouseUp(QObject* Sender)
     StaticText_Orikaesi->setFont(font);
     SetTextColor(StaticText_Orikaesi, WrapOn ? Palette::BlueText() : Palette::RedText());
     EditSupport->SetTopPos(top);
+    StaticText_Orikaesi->SetChecked(WrapOn);
     ShowPressed(static_cast<TToolText*>(Sender), false);
 }
 
