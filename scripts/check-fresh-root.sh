@@ -89,7 +89,7 @@ in_root() { # command... : runs in the root as root, with a clean environment
 # a mount (--one-file-system) and only when nothing is mounted below it any more.
 mkdir -p "$dir"
 if [ -e "$root" ]; then
-  if findmnt -rn -o TARGET | grep -q "^$root/"; then
+  if findmnt -rn -o TARGET | grep -q -e "^$root\$" -e "^$root/"; then
     die "something is still mounted below $root"
   fi
   rm -rf --one-file-system "$root"
@@ -107,6 +107,9 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 # As in any chroot: packages do not start their services here.
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
+# The root is a mount point of its own, as / is on a real system: the tests that
+# mount a small tmpfs in a mount namespace of their own make / private first.
+mount --bind "$root" "$root" && mounted+=("$root")
 mount -t proc proc "$root/proc" && mounted+=("$root/proc")
 mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys" && mounted+=("$root/sys")
 mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev" && mounted+=("$root/dev")
