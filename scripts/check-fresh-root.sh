@@ -79,6 +79,8 @@ cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
+# An interrupted check still ends its processes and leaves no mount behind.
+trap 'exit 130' INT TERM HUP
 
 in_root() { # command... : runs in the root as root, with a clean environment
   chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
@@ -109,7 +111,7 @@ printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
 # The root is a mount point of its own, as / is on a real system: the tests that
 # mount a small tmpfs in a mount namespace of their own make / private first.
-mount --bind "$root" "$root" && mounted+=("$root")
+mount --bind "$root" "$root" && mount --make-private "$root" && mounted+=("$root")
 mount -t proc proc "$root/proc" && mounted+=("$root/proc")
 mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys" && mounted+=("$root/sys")
 mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev" && mounted+=("$root/dev")
