@@ -163,7 +163,9 @@ xvfb_pid=""
 say "bash scripts/test.sh"
 start=$(date +%s)
 status=0
-in_root bash -c 'cd /root/rivuka && bash scripts/test.sh' >"$log-test.log" 2>&1 || status=$?
+# In the background, so that an interruption is handled at once, not after the tests.
+in_root bash -c 'cd /root/rivuka && bash scripts/test.sh' >"$log-test.log" 2>&1 &
+wait $! || status=$?
 test_s=$(($(date +%s) - start))
 summary=$(grep -E '^[0-9]+% tests passed' "$log-test.log" | tail -n 1 || true)
 if [ "$status" -ne 0 ]; then
