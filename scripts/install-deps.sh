@@ -43,6 +43,8 @@ test_packages=(
   xclip nkf gettext python3
   # the synced-folder test: two Syncthing instances on 127.0.0.1
   syncthing
+  # the accessibility test: the AT-SPI bus on a private D-Bus session, read as Orca reads it
+  at-spi2-core dbus-daemon dbus-bin python3-pyatspi
 )
 
 case "${1:-}" in

@@ -1,5 +1,7 @@
 #include "FindBar.h"
 
+#include "AccessibleNames.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -65,6 +67,7 @@ TFindBar::TFindBar(QPlainTextEdit* editor, QWidget* parent)
     Button_Close = MakeButton(this, "Button_Close", "×", "閉じる (Esc)");
     row->addWidget(Button_Close);
     hide();
+    AccessibleNames::NameControls(this, "FindBar");
 
     connect(Edit_Find, &QLineEdit::textChanged, this, &TFindBar::TextChanged);
     connect(Button_Next, &QToolButton::clicked, this, &TFindBar::FindNext);

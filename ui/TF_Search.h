@@ -16,7 +16,7 @@
 
 class QLabel;
 class QLineEdit;
-class QTreeView;
+class QTableView;
 class TFoundHitsModel;
 class TTabMemo;
 
@@ -49,7 +49,7 @@ public:
     const QString& Query() const { return LastQuery; }
 
     QLineEdit* Edit_Search = nullptr;
-    QTreeView* List_Hits = nullptr;
+    QTableView* List_Hits = nullptr;
     QLabel* Label_Count = nullptr;
 
 signals:

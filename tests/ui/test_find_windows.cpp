@@ -9,7 +9,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeView>
+#include <QTableView>
 #include <map>
 
 namespace {
@@ -153,7 +153,7 @@ TEST_F(FindWindows, TheWindowsKeysCollideWithNoOtherKey)
 TEST_F(FindWindows, TheSearchWindowListsEveryHitAndShowsTheChosenOne)
 {
     OpenOn(0, 0);
-    Window->Memos().Hold(PlantedBytes(PlantedHeldMemo), 0, "");
+    Window->Memos().Hold({PlantedBytes(PlantedHeldMemo), 0, ""});
     ToggleMode();
     QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_End, Qt::ControlModifier);
     Commit(U("追記のｶﾞｲﾄﾞ")); // typed, not yet committed
@@ -234,7 +234,7 @@ TEST_F(FindWindows, ADoubleClickShowsTheHitAndTheTopTrimDoesNotLoseIt)
     };
     EXPECT_EQ(Rows(), expected);
 
-    QTreeView* list = search->List_Hits;
+    QTableView* list = search->List_Hits;
     const QRect row = list->visualRect(list->model()->index(1, 3));
     // A widget's double click in QTest is the second press only: the first comes before.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
