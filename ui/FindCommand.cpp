@@ -47,10 +47,7 @@ int FindInDataFolder(const QString& query, const std::string& folder, std::FILE*
     TStoreSearch search;
     try {
         const TTabMemo pages(folder);
-        TFileNameEx settings;
-        settings.SetFolder(folder);
-        settings.SetFileName(SettingsFileName);
-        search.Update(pages, THeldMemo::Read(settings.FullPath()).Memo);
+        search.Update(pages, THeldMemo::ReadOf(folder).Memo);
     } catch (const std::exception& error) {
         std::fprintf(err, "rivuka: %s\n", error.what());
         return 2;

@@ -5,6 +5,7 @@
 // in store/ (CheckedFileWrite, EarlierVersions, RecoveryJournal, VersionRestore).
 #pragma once
 
+#include "CheckedFileWrite.h"
 #include "MemoJournal.h"
 
 #include <QFileSystemWatcher>
@@ -62,6 +63,9 @@ public:
 private:
     void WatchFolder();
     void CheckFolder();
+    // The conflict copies made and the earlier versions that could not be kept.
+    void ShowNotices();
+    QString MergeConflictText(const DataFileGuard::TMergeConflict& conflict) const;
 
     QWidget& Window;
     TDialogs& Dialogs;

@@ -3,6 +3,8 @@
 #include "AccessibleInterfaces.h"
 #include "AppIcon.h"
 #include "DataFolder.h"
+#include "HeldMemo.h"
+#include "MachineState.h"
 #include "DataFileNames.h"
 #include "MainSettings.h"
 #include "Resident.h"
@@ -44,6 +46,13 @@ int RunRivuka(QApplication& app, const TCommandLine& line, TDialogs& dialogs)
     switch (instance.Acquire()) {
     case TSingleInstance::TResult::Owner:
         RemoveStaleTemporaryFiles(folder);
+        try {
+            // The journal and the held memo live there; without it they cannot be kept.
+            MachineState::MakeStateFolder(DataFolderBytes(folder));
+            THeldMemo::TakeOver(DataFolderBytes(folder));
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "Rivuka: %s\n", error.what());
+        }
         break;
     case TSingleInstance::TResult::ReadOnly:
         readOnly = true;

@@ -1,5 +1,7 @@
 #include "TF_Main.h"
 
+#include "HeldMemo.h"
+
 #include "CommandGuard.h"
 #include "EditorPane.h"
 #include "MainAccess.h"

@@ -310,14 +310,14 @@ TEST_F(TMainSafety, TheOwnerRemovesTemporaryFilesLeftByAnEndDuringASave)
 }
 
 // At every moment between the cut and the put back, a kill -9 finds the held memo on
-// disk: in a page file or in the settings file's [TempMemo].
+// disk: in a page file or in the held memo's file.
 TEST_F(TMainSafety, TheHeldMemoIsOnDiskAtEveryMoment)
 {
     WriteBytes(PathOf("TabData_00.ini"), "[Tab]\r\nButtonIndex=0\r\n[Button0]\r\nMemo=\"carried memo\"\r\n");
     auto onDisk = [this] {
         int places = 0;
-        for (const char* name : {"TabData_00.ini", "TabData_02.ini", "Rivuka.ini"})
-            places += ReadBytes(PathOf(name)).find("carried memo") != std::string::npos;
+        for (const QString& path : {PathOf("TabData_00.ini"), PathOf("TabData_02.ini"), HeldMemoPath()})
+            places += ReadBytes(path).find("carried memo") != std::string::npos;
         return places;
     };
     auto save = [this] { ClickTool(Child<TToolText>("StaticText_Save")); };
@@ -330,16 +330,16 @@ TEST_F(TMainSafety, TheHeldMemoIsOnDiskAtEveryMoment)
     save(); // the page without the memo
     EXPECT_EQ(ReadBytes(PathOf("TabData_00.ini")).find("carried memo"), std::string::npos);
     EXPECT_GE(onDisk(), 1) << "a kill now loses the memo";
-    EXPECT_NE(ReadBytes(PathOf("Rivuka.ini")).find("[TempMemo]\r\nMemo=\"carried memo\"\r\n"), std::string::npos);
+    EXPECT_NE(ReadBytes(HeldMemoPath()).find("[TempMemo]\r\nMemo=\"carried memo\"\r\n"), std::string::npos);
 
     ClickTab(2);
     QTest::mouseClick(Child<QToolButton>("SpeedButton_Up"), Qt::LeftButton); // put back on page 2
     save();
     EXPECT_NE(ReadBytes(PathOf("TabData_02.ini")).find("carried memo"), std::string::npos);
-    EXPECT_EQ(ReadBytes(PathOf("Rivuka.ini")).find("carried memo"), std::string::npos) << "held no longer";
+    EXPECT_EQ(ReadBytes(HeldMemoPath()).find("carried memo"), std::string::npos) << "held no longer";
     EXPECT_EQ(onDisk(), 1);
 
-    // A page that cannot take the memo back keeps it in [TempMemo].
+    // A page that cannot take the memo back keeps it in the held memo's file.
     ClickTab(2);
     QTest::mouseClick(Child<QToolButton>("SpeedButton_Down"), Qt::LeftButton);
     save();
@@ -348,7 +348,7 @@ TEST_F(TMainSafety, TheHeldMemoIsOnDiskAtEveryMoment)
     ASSERT_TRUE(QDir(Folder.path()).mkdir("TabData_03.ini.tmp"));
     save();
     EXPECT_EQ(Errors.size(), 1u);
-    EXPECT_NE(ReadBytes(PathOf("Rivuka.ini")).find("carried memo"), std::string::npos);
+    EXPECT_NE(ReadBytes(HeldMemoPath()).find("carried memo"), std::string::npos);
     EXPECT_EQ(onDisk(), 1);
     ASSERT_TRUE(QDir(Folder.path()).rmdir("TabData_03.ini.tmp"));
 }

@@ -244,31 +244,39 @@ TEST_F(TMemoSafetyTest, APageChangedOnDiskIsShownUnlessItHoldsAnEdit)
     EXPECT_EQ(EditorText(), "typed memo 2\r\n");
     EXPECT_EQ(Page(0).Memos[6], "memo 6 changed there\r\n");
 
-    // Both sides changed the page: ours is written, theirs kept beside it.
+    // Both sides changed the page, in different memos: both changes are kept, no copy.
     Close();
     TButtonsMemo saved(0, FolderBytes());
     EXPECT_EQ(saved.Memos[2], "typed memo 2\r\n");
-    const QStringList copies = ConflictCopies();
-    ASSERT_EQ(copies.size(), 1);
-    EXPECT_TRUE(copies[0].startsWith(QStringLiteral("TabData_00.sync-conflict-")));
-    EXPECT_NE(ReadBytes(PathOf(copies[0])).find("memo 6 changed again"), std::string::npos);
+    EXPECT_EQ(saved.Memos[6], "memo 6 changed again\r\n");
+    EXPECT_TRUE(ConflictCopies().isEmpty());
+    EXPECT_TRUE(Notices.empty());
 }
 
-TEST_F(TMemoSafetyTest, SaveTellsOfTheConflictCopy)
+// The same memo changed on both sides: ours stays, theirs goes to a conflict copy,
+// and the notice names the page and the memo; the restore offers the copy.
+TEST_F(TMemoSafetyTest, SaveTellsOfTheConflictCopyByPageAndMemo)
 {
     SeedPage0({{6, "memo 6"}});
     Open();
-    ClickSlot(2);
+    ClickSlot(6);
     ToggleMode();
-    Type(QStringLiteral("mine"));
+    Type(QStringLiteral("mine "));
     ReplacePage0(6, "theirs");
     Child<QAction>("MM_Save")->trigger();
+    EXPECT_EQ(Page(0).Memos[6], "mine memo 6\r\n");
+    ASSERT_EQ(ConflictCopies().size(), 1);
     ASSERT_EQ(Notices.size(), 1u);
-    EXPECT_TRUE(Notices[0].contains(QStringLiteral("TabData_00.ini")));
+    EXPECT_TRUE(Notices[0].contains(QStringLiteral("タブ 1 のメモ 7")));
     EXPECT_TRUE(Notices[0].contains(ConflictCopies().value(0, QStringLiteral("<none>"))));
     // The next save has nothing more to tell.
     Child<QAction>("MM_Save")->trigger();
     EXPECT_EQ(Notices.size(), 1u);
+
+    Choice = std::nullopt;
+    Child<QAction>("MM_Load_Version")->trigger();
+    ASSERT_FALSE(Offered.isEmpty());
+    EXPECT_TRUE(Offered[0].startsWith(QStringLiteral("競合コピー "))) << Offered[0].toStdString();
 }
 
 TEST_F(TMemoSafetyTest, MenuRestoresAnEarlierVersionOfThePage)
