@@ -2,6 +2,7 @@
 
 #include "CommaText.h"
 #include "IniStore.h"
+#include "SecretMark.h"
 #include "TabMemo.h"
 
 namespace {
@@ -19,6 +20,7 @@ THeldMemo THeldMemo::Read(const std::string& path)
     const std::vector<std::string> caption = DecodeCommaText(ini.ReadTextView(Section, "Caption", {}));
     if (!caption.empty())
         held.Caption = caption.front();
+    held.Secret = SecretMark::Read(ini, Section);
     return held;
 }
 
@@ -30,6 +32,7 @@ void THeldMemo::Write(const std::string& path) const
     ini.WriteText(Section, "Memo", EncodeTextAsCommaText(Memo));
     ini.WriteInteger(Section, "TopPos", Memo.empty() ? 0 : TopPos);
     ini.WriteText(Section, "Caption", Memo.empty() ? std::string() : EncodeCommaText({Caption}));
+    SecretMark::Write(ini, Section, !Memo.empty() && Secret);
     ini.UpdateFile();
 }
 
