@@ -67,10 +67,14 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         QStringLiteral("Prints every hit of TEXT in the memos (page, slot, line, text) and ends;\n"
                        "needs no display. Exit code 0: found, 1: not found, 2: error."),
         QStringLiteral("TEXT"));
+    const QCommandLineOption showSecrets(QStringLiteral("show-secrets"),
+        QStringLiteral("With --find: prints the lines of secret memos in clear (by default every\n"
+                       "line but a secret memo's first is masked)."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(dataDir);
     parser.addOption(find);
+    parser.addOption(showSecrets);
     AddQtOptions(parser);
 
     const auto refuse = [&parser](const QString& error) {
@@ -97,6 +101,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         line.FindText = parser.value(find);
         if (line.FindText.isEmpty())
             return refuse(QStringLiteral("--find needs a text to find."));
+    }
+    if (parser.isSet(showSecrets)) {
+        if (!line.Find)
+            return refuse(QStringLiteral("--show-secrets goes with --find."));
+        line.ShowSecrets = true;
     }
     return line;
 }

@@ -29,6 +29,8 @@ struct TCommandLine
     // --find TEXT: print the hits of FindText and end (FindCommand.h).
     bool Find = false;
     QString FindText;
+    // --show-secrets: --find prints the lines of secret memos in clear.
+    bool ShowSecrets = false;
 };
 
 // arguments: the program's argv as text, the program name first.

@@ -107,4 +107,12 @@ struct TMainControls
     QAction* PM_ViewForm = nullptr;
     QAction* N14 = nullptr;
     TEditorMenu* PopupItems = nullptr; // the editing items of PopupMenu1
+
+    // ---- secret memos (TF_MainSecrets.cpp) ----
+    QAction* MM_Secret = nullptr; // 「秘密のメモにする」 / 「秘密のメモを解除」 of the edit menu
+    QAction* MM_SecretClearTime = nullptr; // the seconds until a secret copy is cleared
+    QMenu* PopupMenu_Memo = nullptr; // pop-up of the memo buttons
+    QAction* PM_Memo_Secret = nullptr;
+    QCheckBox* CheckBox_ShowSecret = nullptr; // 「表示」: a secret memo in clear
+    std::array<QLabel*, 17> LockMarks {}; // on the memo buttons
 };

@@ -25,6 +25,7 @@ TMainSettings TMainSettings::Read(const std::string& path)
     s.FontSize = ini.ReadInteger("Font", "Size", 9);
     s.FontName = ini.ReadText("Font", "Name", DefaultFontName());
     s.WebBrowser = ini.ReadText("Option", "WebBrowser", "");
+    s.SecretClearSeconds = ini.ReadInteger("Option", "SecretClearSeconds", TMainSettings().SecretClearSeconds);
     return s;
 }
 
@@ -42,5 +43,8 @@ void TMainSettings::Write(const std::string& path) const
     ini.WriteInteger("Font", "Size", FontSize);
     ini.WriteText("Font", "Name", FontName);
     ini.WriteText("Option", "WebBrowser", WebBrowser);
+    if (SecretClearSeconds != TMainSettings().SecretClearSeconds
+        || !ini.ReadTextView("Option", "SecretClearSeconds", {}).empty())
+        ini.WriteInteger("Option", "SecretClearSeconds", SecretClearSeconds);
     ini.UpdateFile();
 }

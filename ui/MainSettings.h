@@ -22,6 +22,10 @@ struct TMainSettings
     int FontSize = 9;
     std::string FontName = DefaultFontName();
     std::string WebBrowser;
+    // Seconds until a secret copy leaves the clipboard; 0: never. Not one of the
+    // file's eleven values: written only once it differs from the default (or the
+    // file has it), so a first run writes the file as it always was.
+    int SecretClearSeconds = 20;
 
     // "ＭＳ ゴシック" in code page 932: full-width letters, a half-width space.
     static std::string DefaultFontName();

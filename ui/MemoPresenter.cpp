@@ -33,8 +33,10 @@ void TMemoPresenter::ShowTabTitles()
 void TMemoPresenter::ShowButtonCaptions()
 {
     TButtonsMemo& page = Page();
-    for (int i = 0; i < SlotCount; ++i)
+    for (int i = 0; i < SlotCount; ++i) {
         View.ShowCaption(i, page.GetCaption(i));
+        View.ShowSecret(i, page.IsSecret(i));
+    }
 }
 
 void TMemoPresenter::ShowFirst()
@@ -42,17 +44,26 @@ void TMemoPresenter::ShowFirst()
     ShowTabTitles();
     View.ShowPage(PageSet->GetTabIndex());
     ShowButtonCaptions();
-    TButtonsMemo& page = Page();
-    Editor.ShowText(page.GetCurrentMemo());
-    Editor.SetTopPos(page.GetCurrentTopPos());
+    ShowMemoText();
+    Editor.SetTopPos(Page().GetCurrentTopPos());
     View.ShowSelectedSlot(CurrentSlot());
+}
+
+void TMemoPresenter::ShowMemoText()
+{
+    const int tab = PageSet->GetTabIndex();
+    const int slot = CurrentSlot();
+    const bool sameMemo = tab == ShownPage && slot == ShownSlot;
+    ShownPage = tab;
+    ShownSlot = slot;
+    TButtonsMemo& page = Page();
+    Editor.ShowMemoText(page.GetCurrentMemo(), page.IsCurrentSecret(), sameMemo);
 }
 
 void TMemoPresenter::ShowCurrentMemo()
 {
-    TButtonsMemo& page = Page();
-    Editor.ShowText(page.GetCurrentMemo());
-    Editor.SetTopPos(page.GetCurrentTopPos());
+    ShowMemoText();
+    Editor.SetTopPos(Page().GetCurrentTopPos());
     View.ShowSelectedSlot(CurrentSlot());
     ShowCaretStatus();
 }
@@ -169,6 +180,7 @@ void TMemoPresenter::SavePages()
     held.Memo = TempMemo;
     held.TopPos = TempTopPos;
     held.Caption = TempCaption;
+    held.Secret = TempSecret;
     SavePagesKeepingHeldMemo(*PageSet, held, HeldMemoFile);
 }
 
@@ -209,8 +221,10 @@ void TMemoPresenter::Down()
     CommitCurrentMemo();
     TButtonsMemo& page = Page();
     if (Reorder) {
-        if (page.MoveDown())
+        if (page.MoveDown()) {
+            ShownSlot = CurrentSlot(); // the same memo, in its new slot
             View.ShowSelectedSlot(CurrentSlot());
+        }
     } else if (!TempMemo.empty()) {
         View.ShowStatus(3, TempMemoInUse);
     } else {
@@ -218,8 +232,11 @@ void TMemoPresenter::Down()
         View.ShowStatus(0, TempCaption);
         TempMemo = page.GetCurrentMemo();
         TempTopPos = Editor.GetTopPos();
+        TempSecret = page.IsCurrentSecret();
         page.ClearCurrent();
+        ShownSlot = -1; // what comes into this slot is another memo
         Editor.Clear();
+        Editor.SetSecret(false);
     }
     ShowButtonCaptions();
 }
@@ -230,8 +247,10 @@ void TMemoPresenter::Up()
     CommitCurrentMemo();
     TButtonsMemo& page = Page();
     if (Reorder) {
-        if (page.MoveUp())
+        if (page.MoveUp()) {
+            ShownSlot = CurrentSlot();
             View.ShowSelectedSlot(CurrentSlot());
+        }
         ShowButtonCaptions();
         return;
     }
@@ -239,20 +258,34 @@ void TMemoPresenter::Up()
         return;
     page.SetCurrentMemo(TempMemo);
     page.SetCurrentTopPos(TempTopPos);
+    page.SetCurrentSecret(TempSecret);
     ShowCurrentMemo();
     TempMemo.clear();
     TempTopPos = 0;
+    TempSecret = false;
     TempCaption.clear();
     View.ShowStatus(0, TempCaption);
     ShowButtonCaptions();
 }
 
-void TMemoPresenter::Hold(const std::string& memo, int topPos, const std::string& caption)
+void TMemoPresenter::Hold(const std::string& memo, int topPos, const std::string& caption, bool secret)
 {
     if (memo.empty())
         return;
     TempMemo = memo;
     TempTopPos = topPos;
+    TempSecret = secret;
     TempCaption = caption;
     View.ShowStatus(0, TempCaption);
+}
+
+void TMemoPresenter::SetSecret(int slot, bool on)
+{
+    TButtonsMemo& page = Page();
+    if (ReadOnlyData || slot < 0 || slot >= SlotCount || page.IsSecret(slot) == on)
+        return;
+    page.SetSecret(slot, on);
+    if (slot == CurrentSlot())
+        Editor.SetSecret(on);
+    View.ShowSecret(slot, on);
 }

@@ -8,6 +8,7 @@
 #include "MemoEdit.h"
 #include "PageRepairs.h"
 #include "RivukaError.h"
+#include "SecretClipboard.h"
 #include "SjisBridge.h"
 #include "SupportEditor.h"
 #include "TF_View.h"
@@ -38,6 +39,7 @@ TF_Main::TF_Main(const std::string& dataFolder, QWidget* parent)
     EditSupport->ShowStatus = [this](const QString& text) { SetStatusText(3, text); };
     CreateMenus();
     CreateFind();
+    CreateSecretControls();
     FormCreate(this);
 }
 
@@ -52,6 +54,11 @@ TF_Main::~TF_Main()
 void TF_Main::SetViewer(TF_View* viewer)
 {
     Viewer = viewer;
+    if (Viewer) {
+        // The viewer's editor is always writable: its mask stays while typing.
+        Viewer->Support().SecretCopies = SecretCopies;
+        Viewer->Support().ClearWhenWritable = false;
+    }
 }
 
 void TF_Main::SetAboutBox(TF_About* about)
@@ -107,6 +114,9 @@ void TF_Main::FormShow(QObject*)
 
 void TF_Main::FormDestroy(QObject*)
 {
+    // A secret still on the clipboard does not outlive the run.
+    if (SecretCopies)
+        SecretCopies->ClearNow();
     EndRun();
 }
 
@@ -153,6 +163,7 @@ void TF_Main::LoadSettings()
     EditSupport->SetFontName(s.FontName);
     EditSupport->Refresh();
     EditSupport->BrowserPath = s.WebBrowser;
+    SecretCopies->SetClearSeconds(s.SecretClearSeconds);
 }
 
 void TF_Main::SaveSettings()
@@ -169,6 +180,7 @@ void TF_Main::SaveSettings()
     s.FontSize = EditSupport->GetFontSize();
     s.FontName = EditSupport->GetFontName();
     s.WebBrowser = EditSupport->BrowserPath;
+    s.SecretClearSeconds = SecretCopies->ClearSeconds();
     s.Write(SettingsPath());
 }
 

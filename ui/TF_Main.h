@@ -31,6 +31,7 @@
 //   TF_MainUrlDrop.cpp  the URL drop area
 //   TF_MainShutdown.cpp a save that fails at the end of a run, the rescue folder
 //   TF_MainReadOnly.cpp a data folder that cannot be written
+//   TF_MainSecrets.cpp  secret memos: marks, lock marks, 「表示」, secret copies
 //
 // The constructor runs CreateControls, CreateMenus, then FormCreate. Every user
 // command runs inside RunGuarded (CommandGuard.h).
@@ -50,6 +51,7 @@ class TF_About;
 class TF_Search;
 class TF_View;
 class TMemoSafety;
+class TSecretClipboard;
 
 class TF_Main : public QMainWindow, private TMemoView, private TMainControls
 {
@@ -207,6 +209,21 @@ private:
     // Shows the hit (ordinal within its memo) of query in that page and slot, as a
     // switch to it does, and selects it.
     void ShowFoundHit(int page, int slot, int ordinal, const QString& query);
+
+    // ---- secret memos (TF_MainSecrets.cpp) ----
+    void ShowSecret(int slot, bool on) override;
+    void CreateSecretControls();
+    // The 「表示」 toggle as the memo shown asks: there only for a secret memo.
+    void ShowSecretToggle();
+    void MM_SecretClick(QObject* Sender);
+    void MM_SecretClearTimeClick(QObject* Sender);
+    void PM_Memo_SecretClick(QObject* Sender);
+    // The count-down of a secret copy in status panel 3, behind CopyNote.
+    void ShowCopyCountDown(int seconds);
+    TSecretClipboard* SecretCopies = nullptr; // a child of the window
+    QString CopyNote; // what was copied, as panel 3 may show it
+    QString CountDownText; // panel 3 as the count-down last set it
+    int PopupSlot = 0; // the memo button the pop-up was opened on
 
     // ---- URL drop area (TF_MainUrlDrop.cpp) ----
     void SpeedButton_GetUrlClick(QObject* Sender);

@@ -127,6 +127,7 @@ void TF_Main::CreateMenus()
         {0, &TMainControls::MM_Edit, nullptr, "MM_Edit", "編集(&E)", &TF_Main::MM_EditClick},
         {1, nullptr, &TMainControls::MM_WriteMode, "MM_WriteMode", "書き込み切替", &TF_Main::MM_WriteModeClick,
             Ctrl(Qt::Key_W)},
+        {1, nullptr, &TMainControls::MM_Secret, "MM_Secret", "秘密のメモにする", &TF_Main::MM_SecretClick},
         {1, nullptr, &TMainControls::N5, "N5", "-", nullptr},
         {1, nullptr, &TMainControls::N19, "N19", "-", nullptr},
         {1, nullptr, &TMainControls::MM_FindInMemo, "MM_FindInMemo", "メモ内を検索", &TF_Main::MM_FindInMemoClick,
@@ -150,6 +151,8 @@ void TF_Main::CreateMenus()
         {1, nullptr, &TMainControls::MM_WebBrowser, "MM_WebBrowser", "ブラウザ登録", &TF_Main::MM_WebBrowserClick},
         {1, nullptr, &TMainControls::MM_ButtonTitle_Left, "MM_ButtonTitle_Left", "ボタンタイトルを左に寄せる",
             &TF_Main::MM_ButtonTitle_LeftClick},
+        {1, nullptr, &TMainControls::MM_SecretClearTime, "MM_SecretClearTime", "秘密のコピーを消すまでの秒数…",
+            &TF_Main::MM_SecretClearTimeClick},
         {0, &TMainControls::MM_Help, nullptr, "MM_Help", "ﾍﾙﾌﾟ(&H)", nullptr},
         {1, nullptr, &TMainControls::MM_Help_Web, "MM_Help_Web", "サポートサイト (web)", &TF_Main::MM_Help_WebClick},
         {1, nullptr, &TMainControls::MM_About, "MM_About", "バージョン情報", &TF_Main::MM_AboutClick},
@@ -190,6 +193,8 @@ void TF_Main::CreateMenus()
 void TF_Main::MM_EditClick(QObject*)
 {
     EditMenuItems->Refresh();
+    MM_Secret->setText(Presenter->CurrentSecret() ? QStringLiteral("秘密のメモを解除") : QStringLiteral("秘密のメモにする"));
+    MM_Secret->setEnabled(!Presenter->ReadOnly());
 }
 
 void TF_Main::PopupMenu1Popup(QObject*)
@@ -261,6 +266,8 @@ void TF_Main::PM_ViewFormClick(QObject*)
     lines.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         lines.push_back(EditSupport->GetLine(i));
+    // A secret memo stays masked there too.
+    Viewer->Support().SetSecret(EditSupport->Secret());
     Viewer->Support().SetText(JoinLines(lines));
     // Not modal: both windows stay usable.
     Viewer->show();

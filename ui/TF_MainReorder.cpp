@@ -16,7 +16,7 @@ void TF_Main::SpeedButton_UpClick(QObject*)
 void TF_Main::LoadHeldMemo()
 {
     const THeldMemo held = THeldMemo::Read(SettingsPath());
-    Presenter->Hold(held.Memo, held.TopPos, held.Caption);
+    Presenter->Hold(held.Memo, held.TopPos, held.Caption, held.Secret);
 }
 
 void TF_Main::SaveHeldMemo()
@@ -25,5 +25,6 @@ void TF_Main::SaveHeldMemo()
     held.Memo = Presenter->HeldMemo();
     held.TopPos = Presenter->HeldTopPos();
     held.Caption = Presenter->HeldCaption();
+    held.Secret = Presenter->HeldSecret();
     held.Write(SettingsPath());
 }

@@ -145,6 +145,7 @@ void TF_View::ResetView()
 {
     setWindowTitle(QString());
     EditSupport->Clear();
+    EditSupport->SetSecret(false);
 }
 
 void TF_View::ShowStatus()

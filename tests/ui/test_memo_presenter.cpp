@@ -3,6 +3,7 @@
 // the two modes, slot and page choice, reordering, the temporary memory, and the
 // files a save writes.
 #include "ButtonsMemo.h"
+#include "HeldMemo.h"
 #include "MemoPresenter.h"
 
 #include <QTemporaryDir>
@@ -24,6 +25,15 @@ public:
 
     std::string GetText() const override { return Text; }
     void ShowText(const std::string& text) override { Text = text; }
+    void ShowMemoText(const std::string& text, bool secret, bool sameMemo) override
+    {
+        Text = text;
+        Secret = secret;
+        SameMemo = sameMemo;
+    }
+    void SetSecret(bool on) override { Secret = on; }
+    bool Secret = false; // the text is shown as a secret memo's
+    bool SameMemo = false; // the last show was of the memo shown before
     void Clear() override { Text.clear(); }
     int LineCount() const override { return static_cast<int>(Lines().size()); }
     std::string GetLine(int index) const override { return Lines().at(static_cast<std::size_t>(index)); }
@@ -71,6 +81,8 @@ public:
     void ShowTabTitle(int page, const std::string& title) override { Titles[page] = title; }
     void ShowPage(int page) override { Page = page; }
     void ShowCaption(int slot, const std::string& caption) override { Captions[slot] = caption; }
+    void ShowSecret(int slot, bool on) override { Locks[slot] = on; }
+    std::map<int, bool> Locks;
     void ShowSelectedSlot(int slot) override { Selected = slot; }
     void ShowWriteMode(bool on) override { Write = on; }
     void ShowReorderMode(bool on) override { Reorder = on; }
@@ -251,6 +263,65 @@ TEST_F(TMemoPresenterTest, ArrowsReorderOrCarryAMemoThroughTheTemporaryMemory)
     EXPECT_EQ(View.Status[0], "");
     Presenter->Up(); // nothing held: nothing happens
     EXPECT_EQ(Memo(2, 0), "one\r\n");
+}
+
+// The secret mark goes with its memo: through the arrows, the temporary memory and
+// its section in the settings file, a restart; the editor shows it masked and
+// keeps a 「表示」 only while the memo stays the same.
+TEST_F(TMemoPresenterTest, TheSecretMarkGoesWhereItsMemoGoes)
+{
+    Open();
+    const std::string settings = Path() + "/Rivuka.ini";
+    Presenter->SetHeldMemoFile(settings);
+    Presenter->SetSecret(1, true);
+    EXPECT_TRUE(Editor.Secret);
+    EXPECT_TRUE(View.Locks[1]);
+    EXPECT_TRUE(Presenter->Page().Modified);
+
+    Presenter->Down(); // reorder
+    EXPECT_TRUE(Presenter->Page().IsSecret(2));
+    EXPECT_FALSE(Presenter->Page().IsSecret(1));
+    EXPECT_TRUE(View.Locks[2]);
+    EXPECT_FALSE(View.Locks[1]);
+    Presenter->SelectSlot(2); // the same memo, after its move
+    EXPECT_TRUE(Editor.SameMemo);
+    Presenter->SelectSlot(0);
+    EXPECT_FALSE(Editor.SameMemo);
+    EXPECT_FALSE(Editor.Secret);
+
+    Presenter->SelectSlot(2);
+    Presenter->SetReorderMode(false);
+    Presenter->Down(); // cut: the mark goes to the temporary memory
+    EXPECT_TRUE(Presenter->HeldSecret());
+    EXPECT_FALSE(Presenter->Page().IsSecret(2));
+    EXPECT_FALSE(Editor.Secret);
+    Presenter->SavePages();
+    const THeldMemo held = THeldMemo::Read(settings);
+    EXPECT_EQ(held.Memo, "one\r\n");
+    EXPECT_TRUE(held.Secret);
+    EXPECT_NE(FileBytes(settings).find("[TempMemo]\r\nMemo=one\r\nTopPos=0\r\nCaption=one\r\nSecret=1\r\n"),
+        std::string::npos);
+
+    // A restart takes the held memo back with its mark.
+    Presenter.reset();
+    Presenter = std::make_unique<TMemoPresenter>(Path(), Editor, View);
+    Presenter->SetHeldMemoFile(settings);
+    Presenter->ShowFirst();
+    Presenter->Hold(held.Memo, held.TopPos, held.Caption, held.Secret);
+    Presenter->SetReorderMode(false);
+    Presenter->SelectPage(2);
+    Presenter->Up(); // paste: the mark comes back with the memo
+    EXPECT_TRUE(Presenter->Page().IsSecret(0));
+    EXPECT_TRUE(Editor.Secret);
+    EXPECT_FALSE(Presenter->HeldSecret());
+    Presenter->SavePages();
+    EXPECT_EQ(FileBytes(settings).find("Secret"), std::string::npos);
+    EXPECT_TRUE(TButtonsMemo(2, Path()).IsSecret(0));
+
+    // What cannot be saved is not marked either.
+    Presenter->SetReadOnly(true);
+    Presenter->SetSecret(0, false);
+    EXPECT_TRUE(Presenter->Page().IsSecret(0));
 }
 
 } // namespace
