@@ -43,7 +43,7 @@ std::string MemoText(std::size_t bytes, int seed)
 
 void FillPage(TButtonsMemo& page, std::size_t memoBytes, int seed)
 {
-    for (int slot = 0; slot < TButtonsMemo::SlotCount; ++slot) {
+    for (int slot = 0; slot < SlotCount; ++slot) {
         page.SetMemo(slot, MemoText(memoBytes, seed + slot));
     }
 }
@@ -63,7 +63,7 @@ void BM_PlainRewrite(benchmark::State& state)
         TIniStore store(page.FilePath());
         store.WriteText("Tab", "Title", page.Title);
         store.WriteInteger("Tab", "ButtonIndex", page.ButtonIndex);
-        for (int slot = 0; slot < TButtonsMemo::SlotCount; ++slot) {
+        for (int slot = 0; slot < SlotCount; ++slot) {
             const std::string section = "Button" + std::to_string(slot);
             store.WriteText(section, "Memo", EncodeTextAsCommaText(page.Memos[slot]));
             store.WriteInteger(section, "TopPos", page.TopPos[slot]);

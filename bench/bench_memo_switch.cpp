@@ -9,6 +9,7 @@
 #include "ButtonsMemo.h"
 #include "MemoEdit.h"
 #include "SjisBridge.h"
+#include "Dialogs.h"
 #include "TF_Main.h"
 
 #include <QApplication>
@@ -63,7 +64,7 @@ struct TMainBench
             page.SetButtonIndex(1);
             page.Save();
         }
-        Window = std::make_unique<TF_Main>(path);
+        Window = std::make_unique<TF_Main>(path, BoxDialogs());
         Window->show();
         QApplication::processEvents();
         for (int i = 0; i < 2; ++i)

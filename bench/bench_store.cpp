@@ -72,12 +72,12 @@ public:
         TTabMemo memo(Folder);
         for (auto& page : memo.Pages) {
             page->SetTitle("page");
-            for (int slot = 0; slot < TButtonsMemo::SlotCount; ++slot) {
+            for (int slot = 0; slot < SlotCount; ++slot) {
                 page->SetMemo(slot, MemoText(random));
             }
         }
         memo.SaveAll();
-        for (int page = 0; page < TTabMemo::PageCount; ++page) {
+        for (int page = 0; page < PageCount; ++page) {
             Paths.push_back(memo.Pages[page]->FilePath());
             Files.push_back(*ReadWholeFile(Paths.back()));
             TotalBytes += Files.back().size();
@@ -117,7 +117,7 @@ BENCHMARK(BM_ReadFilesOnly)->Unit(benchmark::kMillisecond);
 void DecodeAll(TTabMemo& memo)
 {
     for (auto& page : memo.Pages) {
-        for (int slot = 0; slot < TButtonsMemo::SlotCount; ++slot) {
+        for (int slot = 0; slot < SlotCount; ++slot) {
             benchmark::DoNotOptimize(page->Memos[slot].data());
         }
     }
@@ -155,7 +155,7 @@ void BM_ParsePages(benchmark::State& state)
         state.PauseTiming(); // the copies of the input are not parsing
         std::vector<std::string> files = store.Files;
         state.ResumeTiming();
-        for (int page = 0; page < TTabMemo::PageCount; ++page) {
+        for (int page = 0; page < PageCount; ++page) {
             memo.Pages[page]->LoadFrom(
                 std::make_shared<const TIniStore>(TIniStore::FromBytes(std::move(files[page]))));
         }
@@ -173,7 +173,7 @@ void BM_EncodePages(benchmark::State& state)
     for (auto _ : state) {
         for (auto& page : memo.Pages) {
             TIniStore ini = TIniStore::FromBytes({});
-            for (int slot = 0; slot < TButtonsMemo::SlotCount; ++slot) {
+            for (int slot = 0; slot < SlotCount; ++slot) {
                 ini.WriteText(
                     "Button" + std::to_string(slot), "Memo", EncodeTextAsCommaText(page->Memos[slot]));
             }

@@ -7,6 +7,7 @@
 #include "MemoEdit.h"
 #include "MemoSafety.h"
 #include "SjisBridge.h"
+#include "Dialogs.h"
 #include "TF_Main.h"
 
 #include <QApplication>
@@ -41,7 +42,7 @@ struct TTypingBench
             page.SetMemo(0, Memo64Kb());
             page.Save();
         }
-        Window = std::make_unique<TF_Main>(path);
+        Window = std::make_unique<TF_Main>(path, BoxDialogs());
         Window->show();
         QApplication::processEvents();
         Editor = Window->findChild<QPlainTextEdit*>(QStringLiteral("RichEdit"));

@@ -40,7 +40,7 @@ std::string MemoText(long version, int slot)
 
 void SaveVersion(TButtonsMemo& page, long version)
 {
-    for (int slot = 0; slot < TButtonsMemo::SlotCount; ++slot)
+    for (int slot = 0; slot < SlotCount; ++slot)
         page.SetMemo(slot, MemoText(version, slot));
     page.Save();
 }
@@ -49,7 +49,7 @@ void SaveVersion(TButtonsMemo& page, long version)
 long VersionOf(TButtonsMemo& page)
 {
     long version = -1;
-    for (int slot = 0; slot < TButtonsMemo::SlotCount; ++slot) {
+    for (int slot = 0; slot < SlotCount; ++slot) {
         const std::string& memo = page.Memos[slot];
         long here = -1;
         if (std::sscanf(memo.c_str(), "version %ld", &here) != 1 || memo != MemoText(here, slot))

@@ -134,8 +134,7 @@ void TEditSupport::ApplyMask()
 
 void TEditSupport::OfferSecretText(const std::string& text)
 {
-    QString shown = SjisToQString(text);
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const QString shown = SjisToQString(text);
     if (SecretCopies)
         SecretCopies->Offer(shown);
     else
@@ -334,11 +333,24 @@ void TEditSupport::SetFontName(const std::string& name)
 
 // ---- clipboard and editing ----
 
+namespace {
+
+// A copy of the selection has LF line ends, as the editor's own copy gives them.
+std::string WithLfLineEnds(std::string text)
+{
+    std::size_t at = 0;
+    while ((at = text.find("\r\n", at)) != std::string::npos)
+        text.erase(at, 1);
+    return text;
+}
+
+} // namespace
+
 void TEditSupport::CopyToClipboard()
 {
     if (SecretOn) {
         if (SelLength() > 0)
-            OfferSecretText(GetSelText());
+            OfferSecretText(WithLfLineEnds(GetSelText()));
     } else {
         Editor->copy();
     }
@@ -351,7 +363,7 @@ void TEditSupport::CutToClipboard()
         return;
     if (SecretOn) {
         if (SelLength() > 0) {
-            OfferSecretText(GetSelText());
+            OfferSecretText(WithLfLineEnds(GetSelText()));
             Editor->textCursor().removeSelectedText();
         }
     } else {

@@ -90,7 +90,7 @@ public:
     void SetShowSecret(bool on);
     bool ShowsSecret() const { return ShowClear; }
     bool Masked() const;
-    // Offers text (CR LF between lines) as a secret copy: with the hint, cleared in time.
+    // Offers text as a secret copy, line ends as they are: with the hint, cleared in time.
     void OfferSecretText(const std::string& text);
 
     // ---- view (EditSupport.cpp) ----

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "FindText.h"
+#include "MemoStoreShape.h"
 
 #include <QString>
 #include <array>
@@ -32,8 +33,6 @@ struct TStoreHit
 class TStoreSearch
 {
 public:
-    static constexpr int PageCount = 10;
-    static constexpr int SlotCount = 17;
     static constexpr int HeldPage = -1;
 
     // The memo in the editor, as the raw text of its document.

@@ -26,7 +26,9 @@ run_packages=(
 test_packages=(
   # tests, benchmarks, fuzzers
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  clang libclang-rt-14-dev
+  # clang and its sanitizer and libFuzzer runtime, libclang-rt-N-dev for the release's
+  # clang N (14 on Debian 12, 19 on Debian 13): added below
+  clang
   # screenshots, desktop checks, the crash recovery test under Xvfb
   xvfb xdotool xauth desktop-file-utils
   # a real window manager for the window-place test
@@ -48,6 +50,45 @@ case "${1:-}" in
     ;;
 esac
 
+sudo=""
+need_root() {
+  [ "$(id -u)" -eq 0 ] && return 0
+  if command -v sudo >/dev/null 2>&1; then
+    sudo="sudo"
+    return 0
+  fi
+  echo "install-deps: not root and no sudo. Please run as root:" >&2
+  echo "  apt-get update && apt-get install -y --no-install-recommends $*" >&2
+  exit 1
+}
+
+export DEBIAN_FRONTEND=noninteractive
+updated=false
+apt_update() {
+  $updated && return 0
+  $sudo apt-get update -q && updated=true
+}
+
+# The major version of the release's clang: from the installed clang package, else
+# from apt's lists (clang depends on clang-N).
+clang_major() {
+  { dpkg-query -W -f='${Depends}\n' clang 2>/dev/null || true
+    apt-cache depends clang 2>/dev/null || true
+  } | sed -n 's/.*\bclang-\([0-9][0-9]*\).*/\1/p' | head -n 1
+}
+
+if [ "$1" = test ]; then
+  major=$(clang_major)
+  if [ -z "$major" ]; then
+    # A fresh system whose lists were never read yet.
+    need_root clang
+    apt_update || { echo "install-deps: apt-get update failed" >&2; exit 1; }
+    major=$(clang_major)
+  fi
+  [ -n "$major" ] || { echo "install-deps: this release has no clang package" >&2; exit 1; }
+  packages+=("libclang-rt-$major-dev")
+fi
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -60,20 +101,9 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then
-  if command -v sudo >/dev/null 2>&1; then
-    sudo="sudo"
-  else
-    echo "install-deps: not root and no sudo. Please run as root:" >&2
-    echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
-    exit 1
-  fi
-fi
-
+need_root "${missing[*]}"
 echo "install-deps: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-if ! { $sudo apt-get update -q && $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"; }; then
+if ! { apt_update && $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"; }; then
   echo "install-deps: the installation failed. Please run:" >&2
   echo "  ${sudo:+sudo }apt-get update && ${sudo:+sudo }apt-get install -y --no-install-recommends ${missing[*]}" >&2
   exit 1

@@ -17,7 +17,7 @@ namespace {
 
 bool IsSlot(int index)
 {
-    return index >= 0 && index < TButtonsMemo::SlotCount;
+    return index >= 0 && index < SlotCount;
 }
 
 std::string SlotSection(int slot)

@@ -11,6 +11,7 @@
 //
 // File errors throw RivukaError (SafeFileWrite.h); Save keeps Modified true then.
 #include "MemoSlots.h"
+#include "MemoStoreShape.h"
 
 #include <array>
 #include <memory>
@@ -20,7 +21,6 @@
 class TButtonsMemo
 {
 public:
-    static constexpr int SlotCount = 17;
     static constexpr std::size_t CaptionLength = 27;
 
     // Loads page pageNumber (0..9) from dataFolder (a Posix folder path).

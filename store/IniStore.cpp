@@ -152,6 +152,23 @@ bool TIniStore::ReadFlag(std::string_view section, std::string_view key, bool de
     return ReadInteger(section, key, def ? 1 : 0) != 0;
 }
 
+std::vector<std::string_view> TIniStore::SectionLines(std::string_view section) const
+{
+    const std::size_t found = FindSection(section);
+    return found == Sections.size() ? std::vector<std::string_view>() : Sections[found].Lines;
+}
+
+std::vector<std::string_view> TIniStore::SectionNames() const
+{
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < Sections.size(); ++i) {
+        if (FindSection(Sections[i].Name) == i) {
+            names.push_back(Sections[i].Name);
+        }
+    }
+    return names;
+}
+
 std::string_view TIniStore::Keep(std::string text)
 {
     return Storage.emplace_back(std::move(text));

@@ -43,6 +43,11 @@ public:
     // and a decimal value outside the int range, gives def.
     int ReadInteger(std::string_view section, std::string_view key, int def) const;
     bool ReadFlag(std::string_view section, std::string_view key, bool def) const;
+    // The lines of a section ("key=value"), in file order; none for a missing section.
+    // Valid until the next write to the store.
+    std::vector<std::string_view> SectionLines(std::string_view section) const;
+    // The section names in file order (a name repeated in the file, once).
+    std::vector<std::string_view> SectionNames() const;
 
     // The key's line is replaced in place, or appended to the section; a missing
     // section is appended to the store. Names are written as the caller spells them.

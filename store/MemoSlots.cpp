@@ -30,10 +30,10 @@ void TMemoSlots::Swap(int a, int b)
 }
 
 void TMemoSlots::Assign(
-    std::shared_ptr<const TIniStore> store, const std::array<std::string_view, Count>& values)
+    std::shared_ptr<const TIniStore> store, const std::array<std::string_view, SlotCount>& values)
 {
     Source = std::move(store);
-    for (int slot = 0; slot < Count; ++slot) {
+    for (int slot = 0; slot < SlotCount; ++slot) {
         Texts[slot].clear();
         Encoded[slot] = values[slot];
     }

@@ -97,7 +97,7 @@ TRestored RestoreInto(TTabMemo& pages, const std::string& dataFolder)
     if (entry->Host != ThisHost()) {
         return restored;
     }
-    if (entry->Page < pages.Count() && entry->Slot < TButtonsMemo::SlotCount) {
+    if (entry->Page < pages.Count() && entry->Slot < SlotCount) {
         TButtonsMemo& page = *pages.Pages[entry->Page];
         if (NormalizeLineBreaks(page.Memos[entry->Slot]) != NormalizeLineBreaks(entry->Memo)) {
             page.SetMemo(entry->Slot, entry->Memo);

@@ -4,6 +4,7 @@
 //
 // A TabIndex outside 0..9 (SetTabIndex, or the settings file) selects page 0.
 #include "ButtonsMemo.h"
+#include "MemoStoreShape.h"
 
 #include <array>
 #include <memory>
@@ -12,8 +13,6 @@
 class TTabMemo
 {
 public:
-    static constexpr int PageCount = 10;
-
     // Creates and loads pages 0 to 9 from dataFolder; the first page that cannot be
     // read ends the creation with its RivukaError.
     explicit TTabMemo(std::string dataFolder);

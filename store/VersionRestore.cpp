@@ -38,7 +38,7 @@ std::vector<int> DifferingSlots(const TButtonsMemo& page, const std::string& ver
 {
     const std::shared_ptr<const TIniStore> version = OpenVersion(versionPath);
     std::vector<int> slots;
-    for (int slot = 0; slot < TButtonsMemo::SlotCount; ++slot) {
+    for (int slot = 0; slot < SlotCount; ++slot) {
         const bool markDiffers = page.Secret[slot] != SecretMark::Read(*version, "Button" + std::to_string(slot));
         if (markDiffers || NormalizeLineBreaks(page.Memos[slot]) != MemoIn(*version, slot)) {
             slots.push_back(slot);

@@ -2,6 +2,7 @@
 
 #include "DataFileNames.h"
 #include "FileNameEx.h"
+#include "MemoStoreShape.h"
 #include "SafeFileWrite.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,7 @@ bool HoldsDataFiles(const QString& folder)
     const QDir dir(folder);
     if (dir.exists(QString::fromLatin1(SettingsFileName)))
         return true;
-    for (int page = 0; page < 10; ++page) {
+    for (int page = 0; page < PageCount; ++page) {
         if (dir.exists(QString::fromStdString(PageFileName(page))))
             return true;
     }
@@ -55,7 +56,7 @@ void RemoveStaleTemporaryFiles(const QString& folder)
         path.SetFileName(name);
         return path.FullPath();
     };
-    for (int page = 0; page < 10; ++page)
+    for (int page = 0; page < PageCount; ++page)
         RemoveStaleTemporaryFile(pathOf(PageFileName(page)));
     RemoveStaleTemporaryFile(pathOf(SettingsFileName));
 }

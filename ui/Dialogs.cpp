@@ -1,59 +1,120 @@
 #include "Dialogs.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <utility>
+#include <QVBoxLayout>
+#include <cstdio>
 
 namespace {
-InputAnswerer& InputHook()
-{
-    static InputAnswerer answerer;
-    return answerer;
-}
 
-ConfirmAnswerer& ConfirmHook()
+class TBoxDialogs final : public TDialogs
 {
-    static ConfirmAnswerer answerer;
-    return answerer;
-}
+public:
+    void ShowError(QWidget* parent, const QString& message) override
+    {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Rivuka"), message, QMessageBox::Ok, parent);
+        box.exec();
+    }
+
+    void ShowNotice(QWidget* parent, const QString& text) override
+    {
+        // At the end of the run there is no window left to read it in.
+        if (parent == nullptr || !parent->isVisible()) {
+            std::fprintf(stderr, "Rivuka: %s\n", text.toLocal8Bit().constData());
+            return;
+        }
+        auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Rivuka"), text, QMessageBox::Ok, parent);
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setModal(false);
+        box->show();
+    }
+
+    std::optional<QString> Input(
+        QWidget* parent, const QString& caption, const QString& prompt, const QString& start) override
+    {
+        QInputDialog dialog(parent);
+        dialog.setWindowTitle(caption);
+        dialog.setLabelText(prompt);
+        dialog.setTextValue(start);
+        dialog.setOkButtonText(QStringLiteral("OK"));
+        dialog.setCancelButtonText(QStringLiteral("キャンセル"));
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.textValue();
+    }
+
+    bool Confirm(QWidget* parent, const QString& text, QPoint topLeft) override
+    {
+        // The message breaks its lines with a lone CR, which a label does not show as a break.
+        QString shown = text;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"), shown, QMessageBox::NoButton, parent);
+        QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+        box.setDefaultButton(ok);
+        box.move(topLeft);
+        box.exec();
+        return box.clickedButton() == ok;
+    }
+
+    TSaveFailureChoice AskAfterFailedSave(QWidget* parent, const QString& message) override
+    {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("保存できません"), message, QMessageBox::NoButton, parent);
+        QPushButton* retry = box.addButton(QStringLiteral("再試行"), QMessageBox::AcceptRole);
+        QPushButton* rescue = box.addButton(QStringLiteral("退避して終了"), QMessageBox::DestructiveRole);
+        QPushButton* keep = box.addButton(QStringLiteral("終了しない"), QMessageBox::RejectRole);
+        box.setDefaultButton(retry);
+        box.setEscapeButton(keep);
+        box.exec();
+        if (box.clickedButton() == retry)
+            return TSaveFailureChoice::Retry;
+        if (box.clickedButton() == rescue)
+            return TSaveFailureChoice::RescueAndEnd;
+        return TSaveFailureChoice::KeepOpen;
+    }
+
+    std::optional<int> ChooseVersion(QWidget* parent, const QStringList& items) override
+    {
+        QDialog dialog(parent);
+        dialog.setObjectName(QStringLiteral("VersionDialog"));
+        dialog.setWindowTitle(QStringLiteral("以前の版から復元"));
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(new QLabel(
+            QStringLiteral("このページの以前の版です。選んだ版に戻すと、今の内容も以前の版として残ります。"), &dialog));
+        auto* list = new QListWidget(&dialog);
+        list->setObjectName(QStringLiteral("VersionList"));
+        list->addItems(items);
+        list->setCurrentRow(0);
+        layout->addWidget(list);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+        buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("復元"));
+        buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+        QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+        layout->addWidget(buttons);
+        dialog.resize(560, 320);
+        if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0)
+            return std::nullopt;
+        return list->currentRow();
+    }
+};
+
 } // namespace
 
-QString InputBox(QWidget* parent, const QString& caption, const QString& prompt, const QString& start)
+TDialogs& BoxDialogs()
 {
-    if (InputHook())
-        return InputHook()(caption, prompt, start).value_or(start);
-    QInputDialog dialog(parent);
-    dialog.setWindowTitle(caption);
-    dialog.setLabelText(prompt);
-    dialog.setTextValue(start);
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("キャンセル"));
-    return dialog.exec() == QDialog::Accepted ? dialog.textValue() : start;
+    static TBoxDialogs dialogs;
+    return dialogs;
 }
 
-bool ConfirmWarning(QWidget* parent, const QString& text, QPoint topLeft)
+QString InputBox(
+    TDialogs& dialogs, QWidget* parent, const QString& caption, const QString& prompt, const QString& start)
 {
-    if (ConfirmHook())
-        return ConfirmHook()(text, topLeft);
-    // The message breaks its lines with a lone CR, which a label does not show as a break.
-    QString shown = text;
-    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"), shown, QMessageBox::NoButton, parent);
-    QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
-    box.setDefaultButton(ok);
-    box.move(topLeft);
-    box.exec();
-    return box.clickedButton() == ok;
-}
-
-InputAnswerer SetInputAnswerer(InputAnswerer answerer)
-{
-    return std::exchange(InputHook(), std::move(answerer));
-}
-
-ConfirmAnswerer SetConfirmAnswerer(ConfirmAnswerer answerer)
-{
-    return std::exchange(ConfirmHook(), std::move(answerer));
+    return dialogs.Input(parent, caption, prompt, start).value_or(start);
 }

@@ -33,9 +33,10 @@ constexpr QKeyCombination NoKey {};
 
 // The lines of the prefix and suffix tools: an input box, then the insertion.
 // Cancel gives the empty starting text, which inserts nothing.
-std::string AskLineText(QWidget* parent, const char* caption, const char* prompt)
+std::string AskLineText(const TCommandPlace& place, const char* caption, const char* prompt)
 {
-    return QStringToSjis(InputBox(parent, QString::fromUtf8(caption), QString::fromUtf8(prompt), QString()));
+    return QStringToSjis(
+        InputBox(place.Dialogs, place.Window, QString::fromUtf8(caption), QString::fromUtf8(prompt), QString()));
 }
 
 // Lines as displayed: a single wrapped line counts as two and copies nothing.
@@ -53,64 +54,64 @@ void CopyAllButFirstLine(TEditSupport& s)
 // clang-format off
 constexpr TEditorCommand Commands[] = {
     {"_Undo", Undo, "元に戻す(&U)", nullptr, Ctrl(Qt::Key_Z), Ctrl(Qt::Key_Y), R::Write, "StaticText_Undo",
-        [](TEditSupport& s, QWidget*) { s.Undo(); }},
+        [](TEditSupport& s, const TCommandPlace&) { s.Undo(); }},
     {"_Cut", Clipboard, "切り取り(&T)", nullptr, Ctrl(Qt::Key_T), Ctrl(Qt::Key_T), R::SelectionAndWrite, nullptr,
-        [](TEditSupport& s, QWidget*) { s.CutToClipboard(); }},
+        [](TEditSupport& s, const TCommandPlace&) { s.CutToClipboard(); }},
     {"_Copy", Clipboard, "コピー(&C)", nullptr, Ctrl(Qt::Key_C), Ctrl(Qt::Key_C), R::Selection, "StaticText_Copy",
-        [](TEditSupport& s, QWidget*) { s.CopyToClipboard(); }},
+        [](TEditSupport& s, const TCommandPlace&) { s.CopyToClipboard(); }},
     {"_Paste", Clipboard, "貼り付け(&P)", nullptr, Ctrl(Qt::Key_V), Ctrl(Qt::Key_V), R::ClipboardAndWrite,
-        "StaticText_Paste", [](TEditSupport& s, QWidget*) { s.PasteFromClipboard(); }},
+        "StaticText_Paste", [](TEditSupport& s, const TCommandPlace&) { s.PasteFromClipboard(); }},
     {"_Delete", Clipboard, "削除(&D)", nullptr, NoKey, NoKey, R::SelectionAndWrite, nullptr,
-        [](TEditSupport& s, QWidget*) { s.DeleteSelection(); }},
+        [](TEditSupport& s, const TCommandPlace&) { s.DeleteSelection(); }},
     {"_Copy_Excel", Excel, "コピー （Excelに貼り付け） CSV→Tab変換", nullptr, NoKey, NoKey, R::Selection, nullptr,
-        [](TEditSupport& s, QWidget*) { s.CopyCsvAsTabs(); }},
+        [](TEditSupport& s, const TCommandPlace&) { s.CopyCsvAsTabs(); }},
     {"_Copy_Excel2", Excel, "コピー （Excelに貼り付け） CSV and Space→Tab変換", nullptr, NoKey, NoKey, R::Selection,
-        nullptr, [](TEditSupport& s, QWidget*) { s.CopyCsvAndSpacesAsTabs(); }},
+        nullptr, [](TEditSupport& s, const TCommandPlace&) { s.CopyCsvAndSpacesAsTabs(); }},
     {"_Paste_Excel", Excel, "貼り付け （Excelの表をコピー） Tab→CSV変換", nullptr, NoKey, NoKey,
-        R::ClipboardAndWrite, nullptr, [](TEditSupport& s, QWidget*) { s.PasteTabsAsCsv(); }},
+        R::ClipboardAndWrite, nullptr, [](TEditSupport& s, const TCommandPlace&) { s.PasteTabsAsCsv(); }},
     {"_SelectAll", SelectAll, "全て選択(&A)", nullptr, Ctrl(Qt::Key_A), Ctrl(Qt::Key_A), R::Always,
-        "StaticText_AllSelect", [](TEditSupport& s, QWidget*) { s.SelectAll(); }},
+        "StaticText_AllSelect", [](TEditSupport& s, const TCommandPlace&) { s.SelectAll(); }},
     {"_Spase_Indent", Indent, "SPACEインデント", nullptr, Shift(Qt::Key_Insert), Shift(Qt::Key_Insert), R::Write,
-        nullptr, [](TEditSupport& s, QWidget*) { s.SpaceIndent(true); }},
+        nullptr, [](TEditSupport& s, const TCommandPlace&) { s.SpaceIndent(true); }},
     {"_Spase_Indent_Gyaku", Indent, "逆SPACEインデント", nullptr, Shift(Qt::Key_Delete), Shift(Qt::Key_Delete),
-        R::Write, nullptr, [](TEditSupport& s, QWidget*) { s.SpaceIndent(false); }},
+        R::Write, nullptr, [](TEditSupport& s, const TCommandPlace&) { s.SpaceIndent(false); }},
     {"_DateTime", Stamp, "日時", nullptr, Key(Qt::Key_F1), Key(Qt::Key_F1), R::Write, "StaticText_DateTime",
-        [](TEditSupport& s, QWidget*) { s.InsertDateTime(); }},
+        [](TEditSupport& s, const TCommandPlace&) { s.InsertDateTime(); }},
     {"_Date", Stamp, "日付", nullptr, Key(Qt::Key_F2), Key(Qt::Key_F2), R::Write, "StaticText_Date",
-        [](TEditSupport& s, QWidget*) { s.InsertDate(); }},
+        [](TEditSupport& s, const TCommandPlace&) { s.InsertDate(); }},
     {"_HtmlLink", Links, "リンクをブラウザで開く", nullptr, Key(Qt::Key_F3), NoKey, R::Link, nullptr,
-        [](TEditSupport& s, QWidget*) { s.OpenLinkAtCaret(); }},
+        [](TEditSupport& s, const TCommandPlace&) { s.OpenLinkAtCaret(); }},
     {"_Google", Links, "Google検索", nullptr, Ctrl(Qt::Key_G), NoKey, R::Selection, nullptr,
-        [](TEditSupport& s, QWidget*) { s.SearchSelection(); }},
+        [](TEditSupport& s, const TCommandPlace&) { s.SearchSelection(); }},
     {"_Html_InsertTitle", Links, "URL にタイトルを挿入", nullptr, NoKey, NoKey, R::LinkAndWrite, nullptr,
-        [](TEditSupport& s, QWidget*) { s.InsertLinkTitle(); }},
+        [](TEditSupport& s, const TCommandPlace&) { s.InsertLinkTitle(); }},
     {"_TrimRight", Shape, "行末の空白を除去", nullptr, NoKey, NoKey, R::SelectionAndWrite, nullptr,
-        [](TEditSupport& s, QWidget*) { s.TrimRightLines(); }},
+        [](TEditSupport& s, const TCommandPlace&) { s.TrimRightLines(); }},
     {"_Trim", Shape, "先頭と末尾の空白を除去", "行頭と行末の空白を除去", NoKey, NoKey, R::SelectionAndWrite, nullptr,
-        [](TEditSupport& s, QWidget*) { s.TrimLines(); }},
+        [](TEditSupport& s, const TCommandPlace&) { s.TrimLines(); }},
     {"_SpaceChange", Shape, "全角スペースを半角２個に変換", nullptr, NoKey, NoKey, R::SelectionAndWrite, nullptr,
-        [](TEditSupport& s, QWidget*) { s.ConvertWideSpaces(); }},
+        [](TEditSupport& s, const TCommandPlace&) { s.ConvertWideSpaces(); }},
     {"_InsertStr_Left", Shape, "行頭に文字を追加", nullptr, NoKey, NoKey, R::SelectionAndWrite, nullptr,
-        [](TEditSupport& s, QWidget* w) {
-            s.InsertAtLineStart(AskLineText(w, "行頭に文字を追加", "行頭に追加する文字を入力して下さい。"));
+        [](TEditSupport& s, const TCommandPlace& p) {
+            s.InsertAtLineStart(AskLineText(p, "行頭に文字を追加", "行頭に追加する文字を入力して下さい。"));
         }},
     {"_InsertStr_Right", Shape, "行末に文字を追加", nullptr, NoKey, NoKey, R::SelectionAndWrite, nullptr,
-        [](TEditSupport& s, QWidget* w) {
-            s.InsertAtLineEnd(AskLineText(w, "行末に文字を追加", "行末に追加する文字を入力して下さい。"));
+        [](TEditSupport& s, const TCommandPlace& p) {
+            s.InsertAtLineEnd(AskLineText(p, "行末に文字を追加", "行末に追加する文字を入力して下さい。"));
         }},
     {"_Delete_EmptyLine", Shape, "空行を削除", nullptr, NoKey, NoKey, R::SelectionAndWrite, nullptr,
-        [](TEditSupport& s, QWidget*) { s.DeleteEmptyLines(); }},
+        [](TEditSupport& s, const TCommandPlace&) { s.DeleteEmptyLines(); }},
     {"_MoveTop", None, nullptr, nullptr, NoKey, NoKey, R::Always, "StaticText_MoveTop",
-        [](TEditSupport& s, QWidget*) { s.MoveToTop(); }},
+        [](TEditSupport& s, const TCommandPlace&) { s.MoveToTop(); }},
     {"_MoveEnd", None, nullptr, nullptr, NoKey, NoKey, R::Always, "StaticText_MoveEnd",
-        [](TEditSupport& s, QWidget*) { s.MoveToEnd(); }},
+        [](TEditSupport& s, const TCommandPlace&) { s.MoveToEnd(); }},
     // The slot keeps its text until the next commit; the cache restore brings it back.
     {"_Clear", None, nullptr, nullptr, NoKey, NoKey, R::Always, "StaticText_Clear",
-        [](TEditSupport& s, QWidget*) { if (!s.IsReadOnly()) s.Clear(); }},
+        [](TEditSupport& s, const TCommandPlace&) { if (!s.IsReadOnly()) s.Clear(); }},
     {"_Copy2", None, nullptr, nullptr, NoKey, NoKey, R::Always, "StaticText_Copy2",
-        [](TEditSupport& s, QWidget*) { CopyAllButFirstLine(s); }},
+        [](TEditSupport& s, const TCommandPlace&) { CopyAllButFirstLine(s); }},
     {"_Paste_Add", None, nullptr, nullptr, NoKey, NoKey, R::Always, "StaticText_Paste_Add",
-        [](TEditSupport& s, QWidget*) {
+        [](TEditSupport& s, const TCommandPlace&) {
             if (!s.IsReadOnly())
                 s.AppendLine(s.ReadClipboardText());
         }},
@@ -167,10 +168,11 @@ const TEditorCommand* CommandOfToolText(const char* toolTextName)
 }
 
 TEditorMenu::TEditorMenu(
-    TEditorMenuKind kind, QMenu* menu, TEditSupport& support, QWidget* window, QAction* before)
+    TEditorMenuKind kind, QMenu* menu, TEditSupport& support, const TCommandPlace& place, QAction* before)
     : QObject(menu)
     , Support(support)
 {
+    QWidget* window = place.Window;
     const bool popup = kind != TEditorMenuKind::MainMenu;
     const QString prefix = popup ? QStringLiteral("PM") : QStringLiteral("MM");
     const std::span<const TMenuPart> layout
@@ -220,8 +222,8 @@ TEditorMenu::TEditorMenu(
                     Keyed.push_back(action);
                 }
                 add(action);
-                QObject::connect(action, &QAction::triggered, window, [&support, window, run = command.Run] {
-                    RunGuarded(window, [&] { run(support, window); });
+                QObject::connect(action, &QAction::triggered, window, [&support, place, run = command.Run] {
+                    RunGuarded(place.Dialogs, place.Window, [&] { run(support, place); });
                 });
                 if (command.Rule != TEnableRule::Always) {
                     Items.emplace_back(action, command.Rule);

@@ -21,6 +21,7 @@
 class QAction;
 class QMenu;
 class QWidget;
+class TDialogs;
 class TEditSupport;
 
 enum class TCommandGroup {
@@ -35,6 +36,14 @@ enum class TCommandGroup {
     Shape, // line tools
 };
 
+// Where a command runs: the window, parent of any box it asks with, and the
+// dialogs it asks through.
+struct TCommandPlace
+{
+    QWidget* Window;
+    TDialogs& Dialogs;
+};
+
 struct TEditorCommand
 {
     const char* Suffix;
@@ -45,8 +54,7 @@ struct TEditorCommand
     QKeyCombination ViewerKey; // in the viewer's pop-up
     TEnableRule Rule;
     const char* ToolText; // the tool text of the main window running it; nullptr: none
-    // window: the parent of any box the command asks with.
-    void (*Run)(TEditSupport& support, QWidget* window);
+    void (*Run)(TEditSupport& support, const TCommandPlace& place);
 };
 
 std::span<const TEditorCommand> EditorCommands();
@@ -62,9 +70,10 @@ class TEditorMenu : public QObject
 {
 public:
     // Adds the items of kind's layout to menu, in front of before (nullptr: at
-    // the end). Each item runs its command on support, guarded (CommandGuard.h).
-    TEditorMenu(
-        TEditorMenuKind kind, QMenu* menu, TEditSupport& support, QWidget* window, QAction* before = nullptr);
+    // the end). Each item runs its command on support, guarded (CommandGuard.h);
+    // place's window and dialogs outlive the menu.
+    TEditorMenu(TEditorMenuKind kind, QMenu* menu, TEditSupport& support, const TCommandPlace& place,
+        QAction* before = nullptr);
 
     // Sets every item's enabled state from the editor's state now: the state is
     // taken once, with only the costly facts the items' rules read.

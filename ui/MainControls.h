@@ -3,6 +3,8 @@
 // own files reaches them: tests find a control by its name with findChild.
 #pragma once
 
+#include "MemoStoreShape.h"
+
 #include <array>
 
 class QAction;
@@ -23,7 +25,7 @@ class TToolText;
 
 struct TMainControls
 {
-    std::array<QToolButton*, 17> Buttons {}; // memo slot i: "SpeedButton" + (i + 1)
+    std::array<QToolButton*, SlotCount> Buttons {}; // memo slot i: "SpeedButton" + (i + 1)
     std::array<QFrame*, 19> FrameBevels {}; // index = tag of the tool text; 1 to 15 used
 
     QFrame* Panel3 = nullptr; // top tool strip
@@ -54,7 +56,7 @@ struct TMainControls
     TToolText* StaticText_Date = nullptr;
     TToolText* StaticText_Paste_Add = nullptr;
 
-    QButtonGroup* MemoButtonGroup = nullptr; // the 17 memo buttons, exactly one down
+    QButtonGroup* MemoButtonGroup = nullptr; // the memo buttons, exactly one down
 
     QToolButton* SpeedButton_Down = nullptr;
     QToolButton* SpeedButton_Up = nullptr;

@@ -62,8 +62,6 @@ public:
 class TMemoPresenter
 {
 public:
-    static constexpr int SlotCount = 17;
-
     // Reads every page data file of dataFolder; throws RivukaError when one exists
     // but cannot be read, and then nothing has been written.
     TMemoPresenter(const std::string& dataFolder, TMemoEditor& editor, TMemoView& view);

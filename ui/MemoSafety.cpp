@@ -1,6 +1,7 @@
 #include "MemoSafety.h"
 
 #include "CheckedFileWrite.h"
+#include "Dialogs.h"
 #include "EarlierVersions.h"
 #include "FileNameEx.h"
 #include "MemoEdit.h"
@@ -12,30 +13,11 @@
 #include "VersionRestore.h"
 
 #include <QDateTime>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileInfo>
-#include <QLabel>
-#include <QListWidget>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QVBoxLayout>
-#include <cstdio>
+#include <QStringList>
 
 namespace {
-
-TMemoSafety::TNoticeReporter& NoticeReporter()
-{
-    static TMemoSafety::TNoticeReporter reporter;
-    return reporter;
-}
-
-TMemoSafety::TVersionChooser& VersionChooser()
-{
-    static TMemoSafety::TVersionChooser chooser;
-    return chooser;
-}
 
 QString PathText(const std::string& path)
 {
@@ -47,31 +29,6 @@ QString FileNameText(const std::string& path)
     return QFileInfo(PathText(path)).fileName();
 }
 
-std::optional<int> ChooseInDialog(QWidget* parent, const QStringList& items)
-{
-    QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("VersionDialog"));
-    dialog.setWindowTitle(QStringLiteral("以前の版から復元"));
-    auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(QStringLiteral("このページの以前の版です。選んだ版に戻すと、今の内容も以前の版として残ります。"), &dialog));
-    auto* list = new QListWidget(&dialog);
-    list->setObjectName(QStringLiteral("VersionList"));
-    list->addItems(items);
-    list->setCurrentRow(0);
-    layout->addWidget(list);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("復元"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
-    layout->addWidget(buttons);
-    dialog.resize(560, 320);
-    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0)
-        return std::nullopt;
-    return list->currentRow();
-}
-
 QString TimeText(std::time_t time)
 {
     return QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy/MM/dd HH:mm:ss"));
@@ -79,22 +36,11 @@ QString TimeText(std::time_t time)
 
 } // namespace
 
-TMemoSafety::TNoticeReporter TMemoSafety::SetNoticeReporter(TNoticeReporter reporter)
-{
-    std::swap(NoticeReporter(), reporter);
-    return reporter;
-}
-
-TMemoSafety::TVersionChooser TMemoSafety::SetVersionChooser(TVersionChooser chooser)
-{
-    std::swap(VersionChooser(), chooser);
-    return chooser;
-}
-
-TMemoSafety::TMemoSafety(QWidget& window, TMemoPresenter& memos, TEditSupport& support, QPlainTextEdit* editor,
-    std::string dataFolder, TStatus status)
+TMemoSafety::TMemoSafety(QWidget& window, TDialogs& dialogs, TMemoPresenter& memos, TEditSupport& support,
+    QPlainTextEdit* editor, std::string dataFolder, TStatus status)
     : QObject(&window)
     , Window(window)
+    , Dialogs(dialogs)
     , Memos(memos)
     , Support(support)
     , Folder(std::move(dataFolder))
@@ -227,19 +173,7 @@ void TMemoSafety::Saved()
 void TMemoSafety::Notify(const QString& text)
 {
     Status(3, QLatin1Char(' ') + text.section(QLatin1Char('\n'), 0, 0));
-    if (NoticeReporter()) {
-        NoticeReporter()(text);
-        return;
-    }
-    // At the end of the run there is no window left to read it in.
-    if (!Window.isVisible()) {
-        std::fprintf(stderr, "Rivuka: %s\n", text.toLocal8Bit().constData());
-        return;
-    }
-    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Rivuka"), text, QMessageBox::Ok, &Window);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setModal(false);
-    box->show();
+    Dialogs.ShowNotice(&Window, text);
 }
 
 void TMemoSafety::RestoreEarlierVersion()
@@ -264,8 +198,7 @@ void TMemoSafety::RestoreEarlierVersion()
             captions.isEmpty() ? QStringLiteral("今と同じ内容")
                                : QStringLiteral("違うメモ: ") + captions.join(QStringLiteral("、")));
     }
-    const std::optional<int> chosen
-        = VersionChooser() ? VersionChooser()(&Window, items) : ChooseInDialog(&Window, items);
+    const std::optional<int> chosen = Dialogs.ChooseVersion(&Window, items);
     if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(versions.size()))
         return;
     VersionRestore::Restore(page, versions[*chosen].Path);

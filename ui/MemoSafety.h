@@ -18,6 +18,7 @@
 
 class QPlainTextEdit;
 class QWidget;
+class TDialogs;
 class TEditSupport;
 class TMemoPresenter;
 struct TEarlierVersion;
@@ -27,11 +28,11 @@ class TMemoSafety : public QObject
     Q_OBJECT
 public:
     using TStatus = std::function<void(int panel, const QString& text)>;
-    // window: the main window (parent of dialogs and notices); memos, support and
-    // editor: its pages and editor; status shows a text in a status bar panel.
-    // All outlive this object.
-    TMemoSafety(QWidget& window, TMemoPresenter& memos, TEditSupport& support, QPlainTextEdit* editor,
-        std::string dataFolder, TStatus status);
+    // window: the main window (parent of dialogs and notices), dialogs: what it asks
+    // and tells through; memos, support and editor: its pages and editor; status shows
+    // a text in a status bar panel. All outlive this object.
+    TMemoSafety(QWidget& window, TDialogs& dialogs, TMemoPresenter& memos, TEditSupport& support,
+        QPlainTextEdit* editor, std::string dataFolder, TStatus status);
     ~TMemoSafety() override;
 
     // At the first show, before the current memo is shown: a journal left by a
@@ -51,15 +52,6 @@ public:
     // choose from; the chosen one replaces the page.
     void RestoreEarlierVersion();
 
-    // Notices (conflict copies) go to a message box that does not wait for the user,
-    // or to the reporter installed here (tests). Returns the one installed before.
-    using TNoticeReporter = std::function<void(const QString&)>;
-    static TNoticeReporter SetNoticeReporter(TNoticeReporter reporter);
-    // The version chooser: the list texts (newest first) in, the chosen index out
-    // (nullopt: cancelled). Replaceable for tests like the other dialogs.
-    using TVersionChooser = std::function<std::optional<int>(QWidget* parent, const QStringList& items)>;
-    static TVersionChooser SetVersionChooser(TVersionChooser chooser);
-
     TMemoJournal& Journal() { return *MemoJournal; }
 
 private:
@@ -68,6 +60,7 @@ private:
     void Notify(const QString& text);
 
     QWidget& Window;
+    TDialogs& Dialogs;
     TMemoPresenter& Memos;
     TEditSupport& Support;
     std::string Folder;

@@ -1,7 +1,6 @@
 #include "Program.h"
 
 #include "AppIcon.h"
-#include "CommandGuard.h"
 #include "DataFolder.h"
 #include "RivukaStyle.h"
 #include "SafeFileWrite.h"
@@ -18,7 +17,7 @@
 #include <cstdio>
 #include <memory>
 
-int RunRivuka(QApplication& app, const TCommandLine& line)
+int RunRivuka(QApplication& app, const TCommandLine& line, TDialogs& dialogs)
 {
     QApplication::setApplicationName(QStringLiteral("Rivuka"));
     // Lets the desktop (Wayland above all) match the window to rivuka.desktop and its icon.
@@ -48,13 +47,13 @@ int RunRivuka(QApplication& app, const TCommandLine& line)
             stderr, "Rivuka is already running on %s; its window was brought forward.\n", qPrintable(folder));
         return 0;
     case TSingleInstance::TResult::NoContact:
-        ShowErrorMessage(nullptr,
+        dialogs.ShowError(nullptr,
             QStringLiteral("フォルダ %1 は別の Rivuka が使用中ですが、その Rivuka は処理中で応答しません。"
                            "しばらくしてからもう一度起動して下さい")
                 .arg(folder));
         return 1;
     case TSingleInstance::TResult::Failed:
-        ShowErrorMessage(nullptr, QStringLiteral("フォルダ %1 を使用できません").arg(folder));
+        dialogs.ShowError(nullptr, QStringLiteral("フォルダ %1 を使用できません").arg(folder));
         return 1;
     }
 
@@ -62,9 +61,9 @@ int RunRivuka(QApplication& app, const TCommandLine& line)
     // before anything could overwrite it.
     std::unique_ptr<TF_Main> mainWindow;
     try {
-        mainWindow = std::make_unique<TF_Main>(DataFolderBytes(folder));
+        mainWindow = std::make_unique<TF_Main>(DataFolderBytes(folder), dialogs);
     } catch (const std::exception& error) {
-        ShowErrorMessage(nullptr, QString::fromUtf8(error.what()));
+        dialogs.ShowError(nullptr, QString::fromUtf8(error.what()));
         return 1;
     }
     TF_Main* window = mainWindow.get();
@@ -72,7 +71,7 @@ int RunRivuka(QApplication& app, const TCommandLine& line)
         window->OpenReadOnly();
     auto about = std::make_unique<TF_About>(window);
     about->SetUrlOpener([window](const std::string& url) { window->Support().OpenUrl(url); });
-    auto view = std::make_unique<TF_View>();
+    auto view = std::make_unique<TF_View>(dialogs);
     window->SetViewer(view.get());
     window->SetAboutBox(about.get());
 

@@ -4,8 +4,10 @@
 #pragma once
 
 #include "CommandLine.h"
+#include "Dialogs.h"
 
 class QApplication;
 
-// Runs Rivuka in app with the options of line; the exit code of the program.
-int RunRivuka(QApplication& app, const TCommandLine& line = {});
+// Runs Rivuka in app with the options of line; the exit code of the program. Every
+// window asks and tells through dialogs (tests hand their own).
+int RunRivuka(QApplication& app, const TCommandLine& line = {}, TDialogs& dialogs = BoxDialogs());

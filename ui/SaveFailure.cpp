@@ -1,39 +1,8 @@
 #include "SaveFailure.h"
 
-#include <QMessageBox>
-#include <QPushButton>
-#include <utility>
-
-namespace {
-SaveFailureAnswerer& Hook()
+QString SaveFailureQuestion(const QString& error)
 {
-    static SaveFailureAnswerer answerer;
-    return answerer;
-}
-} // namespace
-
-TSaveFailureChoice AskAfterFailedSave(QWidget* parent, const QString& error)
-{
-    const QString message = error + QStringLiteral("\n\n入力したメモはまだ保存されていません。");
-    if (Hook())
-        return Hook()(message);
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("保存できません"), message, QMessageBox::NoButton, parent);
-    QPushButton* retry = box.addButton(QStringLiteral("再試行"), QMessageBox::AcceptRole);
-    QPushButton* rescue = box.addButton(QStringLiteral("退避して終了"), QMessageBox::DestructiveRole);
-    QPushButton* keep = box.addButton(QStringLiteral("終了しない"), QMessageBox::RejectRole);
-    box.setDefaultButton(retry);
-    box.setEscapeButton(keep);
-    box.exec();
-    if (box.clickedButton() == retry)
-        return TSaveFailureChoice::Retry;
-    if (box.clickedButton() == rescue)
-        return TSaveFailureChoice::RescueAndEnd;
-    return TSaveFailureChoice::KeepOpen;
-}
-
-SaveFailureAnswerer SetSaveFailureAnswerer(SaveFailureAnswerer answerer)
-{
-    return std::exchange(Hook(), std::move(answerer));
+    return error + QStringLiteral("\n\n入力したメモはまだ保存されていません。");
 }
 
 QString ShutdownFailureMessage(const QString& error, const QString& rescueFolder, const QString& rescueError)

@@ -1,28 +1,16 @@
 // What happens to the memos when the files cannot be written at the end of a run.
 //
-// A close by the user asks (AskAfterFailedSave): try again, keep the program open,
-// or put the unsaved memos into the rescue folder and end. Where nobody can answer
-// (a signal, the end of the session, a failure after the rescue was chosen) the
-// rescue is written first and the message says where (ShutdownFailureMessage).
+// A close by the user asks (TDialogs::AskAfterFailedSave, with SaveFailureQuestion):
+// try again, keep the program open, or put the unsaved memos into the rescue folder
+// and end. Where nobody can answer (a signal, the end of the session, a failure
+// after the rescue was chosen) the rescue is written first and the message says
+// where (ShutdownFailureMessage).
 #pragma once
 
 #include <QString>
-#include <functional>
 
-class QWidget;
-
-enum class TSaveFailureChoice {
-    Retry,
-    KeepOpen,
-    RescueAndEnd,
-};
-
-using SaveFailureAnswerer = std::function<TSaveFailureChoice(const QString& message)>;
-
-// The question after a failed save at a close by the user; a dismissed box keeps
-// the program open. Goes through the answerer when one is installed (tests).
-TSaveFailureChoice AskAfterFailedSave(QWidget* parent, const QString& error);
-SaveFailureAnswerer SetSaveFailureAnswerer(SaveFailureAnswerer answerer);
+// The question's text after a failed save.
+QString SaveFailureQuestion(const QString& error);
 
 // The message after a failed end: the error, and where the unsaved memos went
 // (rescueFolder), or that they could not be put anywhere (rescueError). Both empty:

@@ -28,8 +28,9 @@ namespace {
 const std::string CaptionPrefix = "Rivuka\x81\x40-\x81\x40";
 } // namespace
 
-TF_Main::TF_Main(const std::string& dataFolder, QWidget* parent)
+TF_Main::TF_Main(const std::string& dataFolder, TDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent)
+    , Dialogs(dialogs)
     , DataFolderPath(dataFolder)
 {
     CreateControls();
@@ -73,7 +74,7 @@ void TF_Main::FormCreate(QObject*)
     Presenter->SetHeldMemoFile(SettingsPath());
     FrameBevelCount = 0;
     CreateFrameBevels();
-    for (int i = 0; i < 17; ++i)
+    for (int i = 0; i < SlotCount; ++i)
         Buttons[i]->setProperty("Tag", i);
     SpeedButton_GetUrl->setChecked(false);
     SpeedButton_GetUrlClick(SpeedButton_GetUrl);
@@ -81,7 +82,7 @@ void TF_Main::FormCreate(QObject*)
     // once when first shown; the first show finds them in place.
     Presenter->ShowTabTitles();
     SafetyNet = std::make_unique<TMemoSafety>(
-        *this, *Presenter, *EditSupport, RichEdit, DataFolderPath, [this](int panel, const QString& text) {
+        *this, Dialogs, *Presenter, *EditSupport, RichEdit, DataFolderPath, [this](int panel, const QString& text) {
             SetStatusText(panel, text);
         });
     FirstShow = true;
@@ -92,7 +93,7 @@ void TF_Main::FormShow(QObject*)
     if (!FirstShow)
         return;
     // Unreadable settings leave the defaults; the memos are shown all the same.
-    RunGuarded(this, [this] {
+    RunGuarded(Dialogs, this, [this] {
         LoadSettings();
         LoadHeldMemo();
     });
@@ -101,7 +102,7 @@ void TF_Main::FormShow(QObject*)
     setWindowTitle(SjisToQString(CaptionPrefix + SoftTitle));
     // A memo typed before a crash goes back into its slot before it is shown.
     QString restored;
-    RunGuarded(this, [&] { restored = SafetyNet->RestoreJournal(); });
+    RunGuarded(Dialogs, this, [&] { restored = SafetyNet->RestoreJournal(); });
     Presenter->ShowFirst();
     FirstShow = false;
     Presenter->ShowCaretStatus();
@@ -109,7 +110,7 @@ void TF_Main::FormShow(QObject*)
         SetStatusText(3, restored);
     ShowReadOnlyState();
     if (const QString notice = NulRepairNotice(Presenter->Pages()); !notice.isEmpty())
-        ShowErrorMessage(this, notice);
+        Dialogs.ShowError(this, notice);
 }
 
 void TF_Main::FormDestroy(QObject*)
@@ -238,7 +239,7 @@ void TF_Main::setVisible(bool visible)
 void TF_Main::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
-    RunGuarded(this, [this] { FormShow(this); });
+    RunGuarded(Dialogs, this, [this] { FormShow(this); });
 }
 
 void TF_Main::closeEvent(QCloseEvent* event)

@@ -46,6 +46,7 @@
 #include <memory>
 #include <string>
 
+class TDialogs;
 class TFindBar;
 class TF_About;
 class TF_Search;
@@ -61,7 +62,8 @@ public:
     // dataFolder: the folder of the page data files and Rivuka.ini (file-system
     // bytes). Reads every page data file; throws RivukaError when one exists but
     // cannot be read, and then nothing has been written.
-    explicit TF_Main(const std::string& dataFolder, QWidget* parent = nullptr);
+    // dialogs: what the window asks and tells through; it outlives the window.
+    TF_Main(const std::string& dataFolder, TDialogs& dialogs, QWidget* parent = nullptr);
     // Runs the shutdown: commit, save of the modified pages, settings.
     ~TF_Main() override;
 
@@ -230,6 +232,7 @@ private:
     void RichEdit_Url_DragChange(QObject* Sender);
 
     // ---- own state ----
+    TDialogs& Dialogs;
     bool FirstShow = true;
     std::string SoftTitle; // the user's text for the title bar
     std::unique_ptr<TEditSupport> EditSupport;

@@ -38,7 +38,7 @@ void TF_Main::CreateFind()
         action->setShortcut(QKeySequence(key));
         addAction(action);
         connect(action, &QAction::triggered, this, [this, forward] {
-            RunGuarded(this, [this, forward] {
+            RunGuarded(Dialogs, this, [this, forward] {
                 TFindBar* bar = MadeFindBar();
                 if (bar->isHidden())
                     bar->Open();
@@ -75,7 +75,7 @@ void TF_Main::MM_FindAllClick(QObject*)
             this);
         connect(F_Search, &TF_Search::HitChosen, this,
             [this](int page, int slot, int ordinal, const QString& query) {
-                RunGuarded(this, [&] { ShowFoundHit(page, slot, ordinal, query); });
+                RunGuarded(Dialogs, this, [&] { ShowFoundHit(page, slot, ordinal, query); });
             });
     }
     F_Search->Open();
@@ -87,7 +87,7 @@ void TF_Main::ShowFoundHit(int page, int slot, int ordinal, const QString& query
         SetStatusText(3, QStringLiteral(" 一時メモリのメモです。↑貼付で戻すと表示できます"));
         return;
     }
-    if (page < 0 || page >= Presenter->Pages().Count() || slot < 0 || slot >= TMemoPresenter::SlotCount)
+    if (page < 0 || page >= Presenter->Pages().Count() || slot < 0 || slot >= SlotCount)
         return;
     // As a switch to another slot or page does: leave write mode, which commits.
     {

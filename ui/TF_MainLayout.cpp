@@ -150,7 +150,7 @@ void TF_Main::CreateControls()
     TabControl1->setObjectName(QStringLiteral("TabControl1"));
     TabControl1->setExpanding(false);
     TabControl1->setUsesScrollButtons(true);
-    for (int i = 0; i < 10; ++i)
+    for (int i = 0; i < PageCount; ++i)
         TabControl1->addTab(QString());
     column->addWidget(TabControl1);
 
@@ -178,7 +178,7 @@ void TF_Main::CreateControls()
     MemoButtonGroup = new QButtonGroup(this);
     MemoButtonGroup->setObjectName(QStringLiteral("MemoButtonGroup"));
     MemoButtonGroup->setExclusive(true);
-    for (int i = 0; i < 17; ++i) {
+    for (int i = 0; i < SlotCount; ++i) {
         // Neighbours overlap by one pixel, as the buttons always did.
         QToolButton* button = MakeSpeedButton(Pa_Buttons, QStringLiteral("SpeedButton%1").arg(i + 1),
             QRect(0, 19 + 16 * i, 177, 17), QString(), QStringLiteral("メモを選択します。"), FixedGothic());
@@ -186,7 +186,7 @@ void TF_Main::CreateControls()
         MemoButtonGroup->addButton(button, i);
         Buttons[i] = button;
         connect(button, &QToolButton::clicked, this,
-            [this, button] { RunGuarded(this, [this, button] { SpeedButton1Click(button); }); });
+            [this, button] { RunGuarded(Dialogs, this, [this, button] { SpeedButton1Click(button); }); });
     }
 
     SpeedButton_Down = MakeSpeedButton(Pa_Buttons, QStringLiteral("SpeedButton_Down"), QRect(0, 296, 50, 18),
@@ -204,11 +204,11 @@ void TF_Main::CreateControls()
     for (QToolButton* button : {SpeedButton_Down, SpeedButton_Up, SpeedButton_Move})
         SetTextColor(button, BlueText());
     connect(SpeedButton_Down, &QToolButton::clicked, this,
-        [this] { RunGuarded(this, [this] { SpeedButton_DownClick(SpeedButton_Down); }); });
+        [this] { RunGuarded(Dialogs, this, [this] { SpeedButton_DownClick(SpeedButton_Down); }); });
     connect(SpeedButton_Up, &QToolButton::clicked, this,
-        [this] { RunGuarded(this, [this] { SpeedButton_UpClick(SpeedButton_Up); }); });
+        [this] { RunGuarded(Dialogs, this, [this] { SpeedButton_UpClick(SpeedButton_Up); }); });
     connect(SpeedButton_Move, &QToolButton::clicked, this,
-        [this](bool checked) { RunGuarded(this, [&] { Presenter->SetReorderMode(checked); }); });
+        [this](bool checked) { RunGuarded(Dialogs, this, [&] { Presenter->SetReorderMode(checked); }); });
 
     // The URL drop area lies over the memo column; closed it is 0 pixels high.
     Panel_Url_Drag = new QFrame(Pa_Buttons);
@@ -245,7 +245,7 @@ void TF_Main::CreateControls()
     SetBackground(RichEdit_Url_Drag, ColorFromNumber(TMemoEdit::ViewColorNumber));
     dropColumn->addWidget(RichEdit_Url_Drag, 1);
     connect(RichEdit_Url_Drag, &QPlainTextEdit::textChanged, this,
-        [this] { RunGuarded(this, [this] { RichEdit_Url_DragChange(RichEdit_Url_Drag); }); });
+        [this] { RunGuarded(Dialogs, this, [this] { RichEdit_Url_DragChange(RichEdit_Url_Drag); }); });
     Panel_Url_Drag->raise();
 
     // Editor area: the editor tool strip above the editor.
@@ -294,12 +294,12 @@ void TF_Main::CreateControls()
         SetBackground(text, ColorFromNumber(design.Background), color);
         this->*design.Member = text;
         connect(text, &TToolText::Pressed, this,
-            [this, text] { RunGuarded(this, [this, text] { StaticText_TabMouseDown(text); }); });
+            [this, text] { RunGuarded(Dialogs, this, [this, text] { StaticText_TabMouseDown(text); }); });
     }
     connect(StaticText_Edit_Enable, &TToolText::Released, this,
-        [this] { RunGuarded(this, [this] { StaticText_Edit_EnableMouseUp(StaticText_Edit_Enable); }); });
+        [this] { RunGuarded(Dialogs, this, [this] { StaticText_Edit_EnableMouseUp(StaticText_Edit_Enable); }); });
     connect(StaticText_Orikaesi, &TToolText::Released, this,
-        [this] { RunGuarded(this, [this] { StaticText_OrikaesiMouseUp(StaticText_Orikaesi); }); });
+        [this] { RunGuarded(Dialogs, this, [this] { StaticText_OrikaesiMouseUp(StaticText_Orikaesi); }); });
     // The window's own tool texts; the others run their command of the table.
     using TClick = void (TF_Main::*)(QObject*);
     const std::pair<TToolText*, TClick> ownClicks[] = {
@@ -311,16 +311,16 @@ void TF_Main::CreateControls()
         if (text == StaticText_Edit_Enable || text == StaticText_Orikaesi)
             continue;
         connect(text, &TToolText::Released, this,
-            [this, text] { RunGuarded(this, [this, text] { StaticText_TabMouseUp(text); }); });
+            [this, text] { RunGuarded(Dialogs, this, [this, text] { StaticText_TabMouseUp(text); }); });
         if (const TEditorCommand* command = CommandOfToolText(design.Name)) {
             connect(text, &TToolText::Clicked, this,
-                [this, run = command->Run] { RunGuarded(this, [&] { run(*EditSupport, this); }); });
+                [this, run = command->Run] { RunGuarded(Dialogs, this, [&] { run(*EditSupport, {this, Dialogs}); }); });
             continue;
         }
         for (const auto& [own, click] : ownClicks) {
             if (own == text)
                 connect(text, &TToolText::Clicked, this,
-                    [this, text, click = click] { RunGuarded(this, [&] { (this->*click)(text); }); });
+                    [this, text, click = click] { RunGuarded(Dialogs, this, [&] { (this->*click)(text); }); });
         }
     }
 
@@ -330,7 +330,7 @@ void TF_Main::CreateControls()
     SpeedButton_GetUrl->setCheckable(true);
     SpeedButton_GetUrl->setEnabled(false);
     connect(SpeedButton_GetUrl, &QToolButton::clicked, this,
-        [this] { RunGuarded(this, [this] { SpeedButton_GetUrlClick(SpeedButton_GetUrl); }); });
+        [this] { RunGuarded(Dialogs, this, [this] { SpeedButton_GetUrlClick(SpeedButton_GetUrl); }); });
 
     // The rest of the editor strip.
     SpeedButton_CopyPaste
@@ -338,7 +338,7 @@ void TF_Main::CreateControls()
             QStringLiteral("コピペ"), QStringLiteral("パスワード等の入力支援"), ProportionalGothic());
     SpeedButton_CopyPaste->setCheckable(true);
     connect(SpeedButton_CopyPaste, &QToolButton::clicked, this,
-        [this] { RunGuarded(this, [this] { SpeedButton_CopyPasteClick(SpeedButton_CopyPaste); }); });
+        [this] { RunGuarded(Dialogs, this, [this] { SpeedButton_CopyPasteClick(SpeedButton_CopyPaste); }); });
     CheckBox_Uetume = new QCheckBox(QStringLiteral("上詰"), Panel4);
     CheckBox_Uetume->setObjectName(QStringLiteral("CheckBox_Uetume"));
     CheckBox_Uetume->setToolTip(QStringLiteral("先頭行に空行があれば削除する"));
@@ -371,20 +371,20 @@ void TF_Main::CreateControls()
     }
 
     connect(RichEdit, &TMemoEdit::MousePressed, this, [this](Qt::MouseButton button) {
-        RunGuarded(this, [this, button] { RichEditMouseDown(RichEdit, button); });
+        RunGuarded(Dialogs, this, [this, button] { RichEditMouseDown(RichEdit, button); });
     });
     connect(RichEdit, &TMemoEdit::MouseReleased, this,
-        [this] { RunGuarded(this, [this] { RichEditMouseUp(RichEdit); }); });
+        [this] { RunGuarded(Dialogs, this, [this] { RichEditMouseUp(RichEdit); }); });
     connect(RichEdit, &TMemoEdit::KeyReleased, this,
-        [this] { RunGuarded(this, [this] { RichEditKeyUp(RichEdit); }); });
+        [this] { RunGuarded(Dialogs, this, [this] { RichEditKeyUp(RichEdit); }); });
     connect(
         RichEdit, &TMemoEdit::UnmappableReplaced, this, [this](int count) { ShowUnmappableReplaced(count); });
     connect(RichEdit, &TMemoEdit::InsertFailed, this,
-        [this](const QString& message) { ShowErrorMessage(this, message); });
+        [this](const QString& message) { Dialogs.ShowError(this, message); });
 
     connect(TabControl1, &QTabBar::currentChanged, this, [this] {
         // Filling the tabs and restoring the page at the first show are not the user's choice.
         if (!FirstShow && TabControl1->currentIndex() != Presenter->Pages().GetTabIndex())
-            RunGuarded(this, [this] { TabControl1Change(TabControl1); });
+            RunGuarded(Dialogs, this, [this] { TabControl1Change(TabControl1); });
     });
 }

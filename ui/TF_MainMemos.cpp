@@ -93,7 +93,7 @@ void TF_Main::TabControl1Change(QObject*)
 void TF_Main::StaticText_TabClick(QObject*)
 {
     const int tab = Presenter->Pages().GetTabIndex();
-    const QString title = InputBox(this, QStringLiteral("タブ名の入力"),
+    const QString title = InputBox(Dialogs, this, QStringLiteral("タブ名の入力"),
         QStringLiteral("タブに表示する文字を入力して下さい"), TabControl1->tabText(tab));
     Presenter->SetPageTitle(QStringToSjis(title));
 }
@@ -107,7 +107,7 @@ void TF_Main::MM_SaveClick(QObject*)
 void TF_Main::MM_LoadClick(QObject*)
 {
     const QString question = QStringLiteral("起動後に更新したメモは破棄されます。\r読み込みを実行しますか？");
-    if (ConfirmWarning(this, question, pos() + QPoint(100, 200)))
+    if (Dialogs.Confirm(this, question, pos() + QPoint(100, 200)))
         Presenter->ReloadAll();
 }
 

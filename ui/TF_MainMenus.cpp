@@ -49,7 +49,8 @@ constexpr QKeyCombination Ctrl(Qt::Key key)
 // Every item's command runs guarded; an item under a menu with a refresh runs
 // that refresh first. An item's key acts anywhere in the window: it runs the
 // refresh, then the command when the item is enabled at that moment.
-void BuildMenu(TF_Main& window, TMainControls& controls, QWidget* root, const TMenuRow* rows, std::size_t count)
+void BuildMenu(TF_Main& window, TDialogs& dialogs, TMainControls& controls, QWidget* root, const TMenuRow* rows,
+    std::size_t count)
 {
     struct TOpen
     {
@@ -68,8 +69,8 @@ void BuildMenu(TF_Main& window, TMainControls& controls, QWidget* root, const TM
             controls.*row->Menu = menu;
             container->addAction(menu->menuAction());
             if (row->Click != nullptr) {
-                QObject::connect(menu, &QMenu::aboutToShow, &window, [&window, menu, click = row->Click] {
-                    RunGuarded(&window, [&] { (window.*click)(menu); });
+                QObject::connect(menu, &QMenu::aboutToShow, &window, [&window, &dialogs, menu, click = row->Click] {
+                    RunGuarded(dialogs, &window, [&] { (window.*click)(menu); });
                 });
             }
             open.resize(row->Depth);
@@ -97,15 +98,15 @@ void BuildMenu(TF_Main& window, TMainControls& controls, QWidget* root, const TM
             action->setShortcutContext(Qt::WidgetShortcut);
             auto* shortcut = new QShortcut(QKeySequence(row->Key), &window);
             shortcut->setObjectName(name + QStringLiteral("_Key"));
-            QObject::connect(shortcut, &QShortcut::activated, &window, [&window, action, owner, refresh] {
+            QObject::connect(shortcut, &QShortcut::activated, &window, [&window, &dialogs, action, owner, refresh] {
                 if (refresh != nullptr)
-                    RunGuarded(&window, [&] { (window.*refresh)(owner); });
+                    RunGuarded(dialogs, &window, [&] { (window.*refresh)(owner); });
                 action->trigger(); // nothing when disabled
             });
         }
         QObject::connect(
-            action, &QAction::triggered, &window, [&window, action, owner, refresh, click = row->Click] {
-                RunGuarded(&window, [&] {
+            action, &QAction::triggered, &window, [&window, &dialogs, action, owner, refresh, click = row->Click] {
+                RunGuarded(dialogs, &window, [&] {
                     if (refresh != nullptr)
                         (window.*refresh)(owner);
                     (window.*click)(action);
@@ -168,8 +169,8 @@ void TF_Main::CreateMenus()
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(MainMenu1);
     // Ctrl+S and Ctrl+W act anywhere in the window (the items' default context).
-    BuildMenu(*this, *this, MainMenu1, MainMenuRows, std::size(MainMenuRows));
-    EditMenuItems = new TEditorMenu(TEditorMenuKind::MainMenu, MM_Edit, *EditSupport, this, N19);
+    BuildMenu(*this, Dialogs, *this, MainMenu1, MainMenuRows, std::size(MainMenuRows));
+    EditMenuItems = new TEditorMenu(TEditorMenuKind::MainMenu, MM_Edit, *EditSupport, {this, Dialogs}, N19);
     Show1->setEnabled(false);
     Show1->menuAction()->setEnabled(false);
     MM_ButtonTitle_Left->setCheckable(true);
@@ -177,12 +178,12 @@ void TF_Main::CreateMenus()
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    BuildMenu(*this, *this, PopupMenu1, PopupMenuRows, std::size(PopupMenuRows));
-    PopupItems = new TEditorMenu(TEditorMenuKind::MainPopup, PopupMenu1, *EditSupport, this);
+    BuildMenu(*this, Dialogs, *this, PopupMenu1, PopupMenuRows, std::size(PopupMenuRows));
+    PopupItems = new TEditorMenu(TEditorMenuKind::MainPopup, PopupMenu1, *EditSupport, {this, Dialogs});
     // Enabled by the first refresh that finds a link in the caret line.
     findChild<QAction*>(QStringLiteral("PM_HtmlLink"))->setEnabled(false);
     connect(PopupMenu1, &QMenu::aboutToShow, this,
-        [this] { RunGuarded(this, [this] { PopupMenu1Popup(PopupMenu1); }); });
+        [this] { RunGuarded(Dialogs, this, [this] { PopupMenu1Popup(PopupMenu1); }); });
     // The pop-up items' keys act while the editor has the focus, before its own keys.
     PopupItems->ClaimKeys(RichEdit);
     RichEdit->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -223,7 +224,7 @@ void TF_Main::MM_CmdClick(QObject*)
 
 void TF_Main::MM_SoftTitleClick(QObject*)
 {
-    const QString title = InputBox(this, QStringLiteral("タイトルバー文字の入力"),
+    const QString title = InputBox(Dialogs, this, QStringLiteral("タイトルバー文字の入力"),
         QStringLiteral("タイトに表示する文字を入力して下さい"), SjisToQString(SoftTitle));
     SoftTitle = QStringToSjis(title);
     setWindowTitle(SjisToQString(CaptionPrefix + SoftTitle));
@@ -238,7 +239,7 @@ void TF_Main::MM_FontClick(QObject*)
 
 void TF_Main::MM_WebBrowserClick(QObject*)
 {
-    const QString path = InputBox(this, QStringLiteral("ブラウザ指定"),
+    const QString path = InputBox(Dialogs, this, QStringLiteral("ブラウザ指定"),
         QStringLiteral("使用するブラウザをpathを含めて入力して下さい。"),
         SjisToQString(EditSupport->BrowserPath));
     EditSupport->BrowserPath = QStringToSjis(path);

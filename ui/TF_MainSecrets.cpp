@@ -67,17 +67,17 @@ void TF_Main::CreateSecretControls()
     CheckBox_ShowSecret->adjustSize();
     CheckBox_ShowSecret->hide();
     connect(CheckBox_ShowSecret, &QCheckBox::toggled, this,
-        [this](bool on) { RunGuarded(this, [&] { EditSupport->SetShowSecret(on); }); });
+        [this](bool on) { RunGuarded(Dialogs, this, [&] { EditSupport->SetShowSecret(on); }); });
 
     PopupMenu_Memo = new QMenu(this);
     PopupMenu_Memo->setObjectName(QStringLiteral("PopupMenu_Memo"));
     PM_Memo_Secret = PopupMenu_Memo->addAction(SecretCaption(false));
     PM_Memo_Secret->setObjectName(QStringLiteral("PM_Memo_Secret"));
     connect(PM_Memo_Secret, &QAction::triggered, this,
-        [this] { RunGuarded(this, [this] { PM_Memo_SecretClick(PM_Memo_Secret); }); });
+        [this] { RunGuarded(Dialogs, this, [this] { PM_Memo_SecretClick(PM_Memo_Secret); }); });
 
     const QPixmap lock = LockPicture();
-    for (int slot = 0; slot < TMemoPresenter::SlotCount; ++slot) {
+    for (int slot = 0; slot < SlotCount; ++slot) {
         QToolButton* button = Buttons[slot];
         button->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(button, &QWidget::customContextMenuRequested, this, [this, slot, button](const QPoint& pos) {
@@ -124,7 +124,7 @@ void TF_Main::PM_Memo_SecretClick(QObject*)
 
 void TF_Main::MM_SecretClearTimeClick(QObject*)
 {
-    const QString answer = InputBox(this, QStringLiteral("秘密のコピーの消去"),
+    const QString answer = InputBox(Dialogs, this, QStringLiteral("秘密のコピーの消去"),
         QStringLiteral("秘密のメモからのコピーをクリップボードから消すまでの秒数（0 は消さない）"),
         QString::number(SecretCopies->ClearSeconds()));
     if (answer.isEmpty())
@@ -132,7 +132,7 @@ void TF_Main::MM_SecretClearTimeClick(QObject*)
     bool number = false;
     const int seconds = answer.trimmed().toInt(&number);
     if (!number || seconds < 0 || seconds > 3600) {
-        ShowErrorMessage(this, QStringLiteral("0 から 3600 までの秒数を入力して下さい"));
+        Dialogs.ShowError(this, QStringLiteral("0 から 3600 までの秒数を入力して下さい"));
         return;
     }
     SecretCopies->SetClearSeconds(seconds);

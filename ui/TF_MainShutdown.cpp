@@ -30,7 +30,8 @@ bool TF_Main::SaveBeforeClose()
             CommitAndWriteFiles();
             return true;
         } catch (const std::exception& error) {
-            const TSaveFailureChoice choice = AskAfterFailedSave(this, QString::fromUtf8(error.what()));
+            const TSaveFailureChoice choice
+                = Dialogs.AskAfterFailedSave(this, SaveFailureQuestion(QString::fromUtf8(error.what())));
             if (Unattended)
                 return true; // a signal dismissed the question: EndRun keeps the memos
             if (choice == TSaveFailureChoice::KeepOpen)
@@ -80,5 +81,5 @@ void TF_Main::KeepUnsavedMemos(const char* error)
     // Said on stderr first: the message box may wait for somebody who is not there.
     std::fprintf(stderr, "Rivuka: %s\n", message.toUtf8().constData());
     std::fflush(stderr);
-    ShowErrorMessage(this, message);
+    Dialogs.ShowError(this, message);
 }

@@ -11,8 +11,11 @@
 namespace {
 
 // While the area is open it fills the memo column, also when the window is resized.
+// Q_OBJECT: findChild finds it by its type.
 class TDropAreaFill : public QObject
 {
+    Q_OBJECT
+
 public:
     explicit TDropAreaFill(const TMainControls& controls)
         : QObject(controls.Panel_Url_Drag)
@@ -72,3 +75,5 @@ void TF_Main::RichEdit_Url_DragChange(QObject*)
     if (!RichEdit_Url_Drag->document()->isEmpty())
         RichEdit_Url_Drag->clear();
 }
+
+#include "TF_MainUrlDrop.moc"

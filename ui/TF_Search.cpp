@@ -88,13 +88,13 @@ public:
         HeldSecret = heldSecret;
         ShowSecrets = showSecrets;
         if (pages) {
-            for (int page = 0; page < TStoreSearch::PageCount; ++page) {
+            for (int page = 0; page < PageCount; ++page) {
                 const TButtonsMemo& memos = *pages->Pages[static_cast<std::size_t>(page)];
                 const QString title = SjisToQString(memos.GetTitle());
                 PageCaptions[page] = title.isEmpty() ? QString::number(page + 1) : title;
-                for (int slot = 0; slot < TStoreSearch::SlotCount; ++slot) {
-                    SlotCaptions[page * TStoreSearch::SlotCount + slot] = SjisToQString(memos.GetCaption(slot)).trimmed();
-                    SlotSecret[page * TStoreSearch::SlotCount + slot] = memos.IsSecret(slot);
+                for (int slot = 0; slot < SlotCount; ++slot) {
+                    SlotCaptions[page * SlotCount + slot] = SjisToQString(memos.GetCaption(slot)).trimmed();
+                    SlotSecret[page * SlotCount + slot] = memos.IsSecret(slot);
                 }
             }
         }
@@ -135,7 +135,7 @@ public:
         case ColumnPage:
             return held ? HeldCaption : PageCaptions[hit.Page];
         case ColumnSlot:
-            return held ? QString() : SlotCaptions[hit.Page * TStoreSearch::SlotCount + hit.Slot];
+            return held ? QString() : SlotCaptions[hit.Page * SlotCount + hit.Slot];
         case ColumnLine:
             return hit.Hit.Line + 1;
         default: {
@@ -161,7 +161,7 @@ private:
         if (ShowSecrets || hit.Hit.Line == 0)
             return false;
         return hit.Page == TStoreSearch::HeldPage ? HeldSecret
-                                                  : SlotSecret[hit.Page * TStoreSearch::SlotCount + hit.Slot];
+                                                  : SlotSecret[hit.Page * SlotCount + hit.Slot];
     }
 
     static qsizetype ShownFrom(const TStoreHit& hit)
@@ -171,9 +171,9 @@ private:
 
     const TStoreSearch& Store;
     const std::vector<TStoreHit>* Hits = nullptr;
-    std::array<QString, TStoreSearch::PageCount> PageCaptions;
-    std::array<QString, TStoreSearch::PageCount * TStoreSearch::SlotCount> SlotCaptions;
-    std::array<bool, TStoreSearch::PageCount * TStoreSearch::SlotCount> SlotSecret {};
+    std::array<QString, PageCount> PageCaptions;
+    std::array<QString, PageCount * SlotCount> SlotCaptions;
+    std::array<bool, PageCount * SlotCount> SlotSecret {};
     bool HeldSecret = false;
     bool ShowSecrets = false;
 };

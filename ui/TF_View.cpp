@@ -16,8 +16,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-TF_View::TF_View(QWidget* parent)
+TF_View::TF_View(TDialogs& dialogs, QWidget* parent)
     : QWidget(parent)
+    , Dialogs(dialogs)
 {
     CreateControls();
     FormCreate(this);
@@ -89,26 +90,26 @@ void TF_View::CreateControls()
     SpeedButton1->setText(QStringLiteral("Clear"));
     SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextOnly);
     connect(SpeedButton1, &QToolButton::clicked, this,
-        [this] { RunGuarded(this, [this] { SpeedButton1Click(SpeedButton1); }); });
+        [this] { RunGuarded(Dialogs, this, [this] { SpeedButton1Click(SpeedButton1); }); });
 
     connect(RichEdit1, &TMemoEdit::KeyReleased, this,
-        [this] { RunGuarded(this, [this] { RichEdit1KeyUp(RichEdit1); }); });
+        [this] { RunGuarded(Dialogs, this, [this] { RichEdit1KeyUp(RichEdit1); }); });
     connect(RichEdit1, &TMemoEdit::MouseReleased, this,
-        [this] { RunGuarded(this, [this] { RichEdit1MouseUp(RichEdit1); }); });
+        [this] { RunGuarded(Dialogs, this, [this] { RichEdit1MouseUp(RichEdit1); }); });
     // Panel 2 is free: it tells about characters that had no code page 932 form.
     connect(RichEdit1, &TMemoEdit::UnmappableReplaced, this,
         [this](int count) { StatusPanels[2]->setText(QStringLiteral(" %1 文字を ? に置換").arg(count)); });
     connect(RichEdit1, &TMemoEdit::InsertFailed, this,
-        [this](const QString& message) { ShowErrorMessage(this, message); });
+        [this](const QString& message) { Dialogs.ShowError(this, message); });
 }
 
 void TF_View::CreateMenu()
 {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupItems = new TEditorMenu(TEditorMenuKind::ViewerPopup, PopupMenu1, *EditSupport, this);
+    PopupItems = new TEditorMenu(TEditorMenuKind::ViewerPopup, PopupMenu1, *EditSupport, {this, Dialogs});
     connect(PopupMenu1, &QMenu::aboutToShow, this,
-        [this] { RunGuarded(this, [this] { PopupMenu1Popup(PopupMenu1); }); });
+        [this] { RunGuarded(Dialogs, this, [this] { PopupMenu1Popup(PopupMenu1); }); });
     // The keys act while the editor has the focus, before its own keys.
     PopupItems->ClaimKeys(RichEdit1);
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -138,7 +139,7 @@ void TF_View::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     // The desktop's own shows (a restore from the task bar) are no new show of the window.
     if (!event->spontaneous())
-        RunGuarded(this, [this] { FormShow(this); });
+        RunGuarded(Dialogs, this, [this] { FormShow(this); });
 }
 
 void TF_View::ResetView()

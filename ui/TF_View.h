@@ -23,6 +23,7 @@ class QLabel;
 class QMenu;
 class QStatusBar;
 class QToolButton;
+class TDialogs;
 class TEditorMenu;
 class TMemoEdit;
 
@@ -31,7 +32,8 @@ class TF_View : public QWidget
     Q_OBJECT
 
 public:
-    explicit TF_View(QWidget* parent = nullptr);
+    // dialogs: what the viewer asks and tells through; it outlives the viewer.
+    explicit TF_View(TDialogs& dialogs, QWidget* parent = nullptr);
     ~TF_View() override;
 
     // Empties the caption and the editor.
@@ -69,5 +71,6 @@ private:
     TEditorMenu* PopupItems = nullptr; // the editing items of PopupMenu1
     std::array<QLabel*, 3> StatusPanels {};
 
+    TDialogs& Dialogs;
     std::unique_ptr<TEditSupport> EditSupport;
 };

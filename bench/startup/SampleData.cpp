@@ -115,7 +115,7 @@ std::vector<TPageSample> FullPages(bool bigShownMemo)
     std::vector<TPageSample> pages(10);
     for (int page = 0; page < 10; ++page) {
         pages[page].Selected = 0;
-        for (int slot = 0; slot < TButtonsMemo::SlotCount; ++slot) {
+        for (int slot = 0; slot < SlotCount; ++slot) {
             char first[64];
             std::snprintf(first, sizeof first, "Page %d Memo %02d ", page, slot);
             pages[page].Memos.push_back(FillerText(4096, first + Sjis("定例メモ")));
@@ -142,7 +142,7 @@ void WritePages(const std::string& folder, const std::vector<TPageSample>& pages
         TButtonsMemo page(n, folder);
         page.SetTitle(Sjis(PageTitles[n]));
         const TPageSample& sample = pages[n];
-        for (int slot = 0; slot < TButtonsMemo::SlotCount; ++slot) {
+        for (int slot = 0; slot < SlotCount; ++slot) {
             const auto index = static_cast<std::size_t>(slot);
             page.SetMemo(slot, index < sample.Memos.size() ? sample.Memos[index] : std::string());
         }

@@ -33,7 +33,7 @@ inline std::string PlantedBytes(const char* utf8)
 // Plants the memos into pages (unsaved); titles name the pages.
 inline void PlantMemos(TTabMemo& pages)
 {
-    for (int page = 0; page < TTabMemo::PageCount; ++page)
+    for (int page = 0; page < PageCount; ++page)
         pages.Pages[page]->SetTitle(PlantedBytes(("ページ" + std::to_string(page + 1)).c_str()));
     for (const TPlantedMemo& memo : PlantedMemos)
         pages.Pages[memo.Page]->SetMemo(memo.Slot, PlantedBytes(memo.Text));

@@ -1,9 +1,10 @@
 #!/bin/sh
-# usage: check_package.sh CPACK BUILD_DIR SCRATCH LINTIAN
+# usage: check_package.sh CPACK BUILD_DIR SCRATCH LINTIAN LICENSE
 # Builds the .deb of BUILD_DIR into the folder SCRATCH, checks that it holds what a
-# desktop and man(1) look for, and runs lintian on it: an error or a warning fails.
+# desktop and man(1) look for and that its copyright file and metainfo give the
+# licence of the file LICENSE, and runs lintian on it: an error or a warning fails.
 set -eu
-cpack=$1 build=$2 scratch=$3 lintian=$4
+cpack=$1 build=$2 scratch=$3 lintian=$4 license=$5
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -23,6 +24,22 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 for p in qt6-wayland gnome-calculator x-terminal-emulator; do
     printf '%s\n' "$recommends" | grep -q "$p" || fail "the package does not recommend $p: $recommends"
 done
+
+# One licence everywhere: LICENSE is the MIT licence; the copyright file holds its
+# notice and its text (as Debian's copyright format folds it, under the name Expat)
+# and the metainfo names it in SPDX.
+mkdir "$scratch/unpacked"
+dpkg-deb -x "$deb" "$scratch/unpacked"
+copyright=$scratch/unpacked/usr/share/doc/rivuka/copyright
+[ "$(head -n 1 "$license")" = "MIT License" ] || fail "LICENSE is not the MIT licence"
+holder=$(sed -n 's/^Copyright (c) //p' "$license")
+grep -qx "Copyright: $holder" "$copyright" || fail "the copyright file does not name $holder"
+sed -n '/^Permission is hereby granted/,$p' "$license" >"$scratch/license-text"
+sed -n '/^License: Expat$/,/^$/{ /^ /{ s/^ //; s/^\.$//; p; }; }' "$copyright" | sed -n '/^Permission/,$p' >"$scratch/copyright-text"
+cmp -s "$scratch/license-text" "$scratch/copyright-text" \
+    || fail "the licence text in the copyright file is not that of LICENSE: $(diff "$scratch/license-text" "$scratch/copyright-text")"
+grep -q '<project_license>MIT</project_license>' "$scratch/unpacked/usr/share/metainfo/io.github.rivuka.Rivuka.metainfo.xml" \
+    || fail "the metainfo does not name the MIT licence"
 
 # lintian says it would rather not run as root; that line is no finding.
 report=$("$lintian" "$deb" 2>&1 | grep -v '^running with root privileges') || true

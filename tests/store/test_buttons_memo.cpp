@@ -39,7 +39,7 @@ TEST(ButtonsMemo, PageWithoutFileAndTheFreshFile)
     TButtonsMemo page(0, folder.Path());
     EXPECT_EQ(page.GetTitle(), "");
     EXPECT_EQ(page.GetButtonIndex(), 0);
-    for (int slot = 0; slot < TButtonsMemo::SlotCount; ++slot) {
+    for (int slot = 0; slot < SlotCount; ++slot) {
         EXPECT_EQ(page.Memos[slot], "");
         EXPECT_EQ(page.TopPos[slot], 0);
     }
@@ -420,7 +420,7 @@ TEST(ButtonsMemo, FailedLoadChangesNothing)
 std::string SeventeenMemoPage(const std::string& firstMemoValue)
 {
     std::string file = "[Tab]\r\nTitle=title\r\nButtonIndex=0\r\n\r\n";
-    for (int slot = 0; slot < TButtonsMemo::SlotCount; ++slot) {
+    for (int slot = 0; slot < SlotCount; ++slot) {
         const std::string value
             = slot == 0 ? firstMemoValue : "\"memo " + std::to_string(slot + 1) + " " + Hyou + "\"";
         file += "[Button" + std::to_string(slot) + "]\r\nMemo=" + value + "\r\nTopPos=0\r\n\r\n";
@@ -455,7 +455,7 @@ TEST(ButtonsMemo, ANulByteInTheFileHidesNoMemo)
         EXPECT_EQ(page.NulBytesReplaced, 1u);
         EXPECT_EQ(page.GetTitle(), c.Title);
         EXPECT_EQ(page.Memos[0], c.FirstMemo);
-        for (int slot = 1; slot < TButtonsMemo::SlotCount; ++slot) {
+        for (int slot = 1; slot < SlotCount; ++slot) {
             EXPECT_EQ(page.Memos[slot], "memo " + std::to_string(slot + 1) + " " + Hyou + "\r\n") << slot;
         }
         // The page is written again with a space in the NUL's place, every memo kept.
@@ -465,7 +465,7 @@ TEST(ButtonsMemo, ANulByteInTheFileHidesNoMemo)
         TButtonsMemo again(0, folder.Path());
         EXPECT_EQ(again.NulBytesReplaced, 0u);
         EXPECT_FALSE(again.Modified);
-        for (int slot = 0; slot < TButtonsMemo::SlotCount; ++slot) {
+        for (int slot = 0; slot < SlotCount; ++slot) {
             EXPECT_EQ(again.Memos[slot], page.Memos[slot]) << slot;
         }
     }

@@ -1,12 +1,10 @@
 // The real main window on the offscreen platform with a data folder of its own,
-// and answers in place of the modal dialogs: error messages are recorded, input
-// boxes and warnings take the answers a test queues.
+// and the test's dialogs handed to it (RecordingDialogs.h): error messages are
+// recorded, input boxes and warnings take the answers a test queues.
 #pragma once
 
-#include "CommandGuard.h"
-#include "Dialogs.h"
-#include "SaveFailure.h"
 #include "MemoEdit.h"
+#include "RecordingDialogs.h"
 #include "SjisBridge.h"
 #include "TF_About.h"
 #include "TF_Main.h"
@@ -62,37 +60,12 @@ template<class T> T* ChildOf(const QObject& parent, const QString& name)
     return child;
 }
 
-class TMainWindowTest : public testing::Test
+class TMainWindowTest : public testing::Test, public TRecordingDialogs
 {
 protected:
     void SetUp() override
     {
         ASSERT_TRUE(Folder.isValid());
-        PreviousReporter
-            = SetErrorReporter([this](QWidget*, const QString& message) { Errors.push_back(message); });
-        PreviousInput
-            = SetInputAnswerer([this](const QString& caption, const QString& prompt, const QString& start) {
-                  Inputs.push_back({caption, prompt, start});
-                  std::optional<QString> answer;
-                  if (!InputAnswers.empty()) {
-                      answer = InputAnswers.front();
-                      InputAnswers.pop_front();
-                  }
-                  return answer;
-              });
-        PreviousConfirm = SetConfirmAnswerer([this](const QString& text, QPoint topLeft) {
-            Confirms.push_back({text, topLeft});
-            return ConfirmAnswer;
-        });
-        PreviousSaveFailure = SetSaveFailureAnswerer([this](const QString& message) {
-            SaveQuestions.push_back(message);
-            TSaveFailureChoice answer = TSaveFailureChoice::RescueAndEnd;
-            if (!SaveAnswers.empty()) {
-                answer = SaveAnswers.front();
-                SaveAnswers.pop_front();
-            }
-            return answer;
-        });
         // A rescue after a failed end goes to the test's own folders.
         ASSERT_TRUE(Home.isValid());
         PreviousHome = qgetenv("HOME");
@@ -105,10 +78,6 @@ protected:
     void TearDown() override
     {
         Window.reset();
-        SetErrorReporter(PreviousReporter);
-        SetInputAnswerer(PreviousInput);
-        SetConfirmAnswerer(PreviousConfirm);
-        SetSaveFailureAnswerer(PreviousSaveFailure);
         qputenv("HOME", PreviousHome);
         if (PreviousStateHome.isNull())
             qunsetenv("XDG_STATE_HOME");
@@ -119,7 +88,7 @@ protected:
     // Makes and shows the window on the test's folder.
     TF_Main* Open()
     {
-        Window = std::make_unique<TF_Main>(FolderBytes());
+        Window = std::make_unique<TF_Main>(FolderBytes(), *this);
         Window->SetViewer(Viewer);
         Window->SetAboutBox(About);
         Window->show();
@@ -171,41 +140,20 @@ protected:
     std::string Caption(int slot) const { return QStringToSjis(SlotButton(slot)->text()); }
     int CheckedSlot() const
     {
-        for (int i = 0; i < 17; ++i) {
+        for (int i = 0; i < SlotCount; ++i) {
             if (SlotButton(i)->isChecked())
                 return i;
         }
         return -1;
     }
 
-    struct TInput
-    {
-        QString Caption, Prompt, Start;
-    };
-    struct TConfirm
-    {
-        QString Text;
-        QPoint TopLeft;
-    };
-
     QTemporaryDir Folder;
     std::unique_ptr<TF_Main> Window;
     TF_View* Viewer = nullptr; // handed to the window that Open makes
     TF_About* About = nullptr;
-    std::vector<QString> Errors;
-    std::vector<TInput> Inputs;
-    std::deque<std::optional<QString>> InputAnswers; // nothing: Cancel
-    std::vector<TConfirm> Confirms;
-    bool ConfirmAnswer = true;
-    std::vector<QString> SaveQuestions; // asked after a failed save at a close
-    std::deque<TSaveFailureChoice> SaveAnswers; // none left: the rescue and the end
     QTemporaryDir Home; // HOME and XDG_STATE_HOME of the test
 
 private:
-    SaveFailureAnswerer PreviousSaveFailure;
     QByteArray PreviousHome;
     QByteArray PreviousStateHome;
-    ErrorReporter PreviousReporter;
-    InputAnswerer PreviousInput;
-    ConfirmAnswerer PreviousConfirm;
 };

@@ -5,6 +5,7 @@
 #include "EditSupport.h"
 #include "EditorCommands.h"
 #include "MemoEdit.h"
+#include "RecordingDialogs.h"
 #include "SjisBridge.h"
 
 #include <QAction>
@@ -24,7 +25,7 @@ std::string Sj(const char* utf8)
     return QStringToSjis(QString::fromUtf8(utf8));
 }
 
-class TEditorCommandsTest : public testing::Test
+class TEditorCommandsTest : public testing::Test, public TRecordingDialogs
 {
 protected:
     void SetUp() override
@@ -86,7 +87,7 @@ protected:
 TEST_F(TEditorCommandsTest, RefreshFollowsModeSelectionClipboardAndLink)
 {
     auto* menu = new QMenu(Window.get());
-    auto* items = new TEditorMenu(TEditorMenuKind::MainPopup, menu, Support, Window.get());
+    auto* items = new TEditorMenu(TEditorMenuKind::MainPopup, menu, Support, {Window.get(), *this});
     struct TCase
     {
         const char* Name;
@@ -134,8 +135,8 @@ TEST_F(TEditorCommandsTest, AMenuRefreshLeavesTheOtherMenusItemsAlone)
 {
     auto* popup = new QMenu(Window.get());
     auto* mainMenu = new QMenu(Window.get());
-    new TEditorMenu(TEditorMenuKind::MainPopup, popup, Support, Window.get());
-    auto* mainItems = new TEditorMenu(TEditorMenuKind::MainMenu, mainMenu, Support, Window.get());
+    new TEditorMenu(TEditorMenuKind::MainPopup, popup, Support, {Window.get(), *this});
+    auto* mainItems = new TEditorMenu(TEditorMenuKind::MainMenu, mainMenu, Support, {Window.get(), *this});
     Support.SetText("abc");
     Support.SetWritable(true);
     Support.SetSelection(0, 2);
@@ -153,9 +154,9 @@ TEST_F(TEditorCommandsTest, TheThreeMenusPlaceCaptionAndKeyTheTableRows)
     auto* popup = new QMenu(Window.get());
     auto* viewerWindow = new QWidget(Window.get());
     auto* viewerPopup = new QMenu(viewerWindow);
-    new TEditorMenu(TEditorMenuKind::MainMenu, mainMenu, Support, Window.get());
-    new TEditorMenu(TEditorMenuKind::MainPopup, popup, Support, Window.get());
-    new TEditorMenu(TEditorMenuKind::ViewerPopup, viewerPopup, Support, viewerWindow);
+    new TEditorMenu(TEditorMenuKind::MainMenu, mainMenu, Support, {Window.get(), *this});
+    new TEditorMenu(TEditorMenuKind::MainPopup, popup, Support, {Window.get(), *this});
+    new TEditorMenu(TEditorMenuKind::ViewerPopup, viewerPopup, Support, {viewerWindow, *this});
     QStringList main, pop, viewer;
     Dump(mainMenu, QString(), main);
     Dump(popup, QString(), pop);
@@ -239,7 +240,7 @@ TEST_F(TEditorCommandsTest, TheThreeMenusPlaceCaptionAndKeyTheTableRows)
 TEST_F(TEditorCommandsTest, KeysActOnTheStateAtTheKeyPress)
 {
     auto* popup = new QMenu(Window.get());
-    auto* items = new TEditorMenu(TEditorMenuKind::MainPopup, popup, Support, Window.get());
+    auto* items = new TEditorMenu(TEditorMenuKind::MainPopup, popup, Support, {Window.get(), *this});
     items->ClaimKeys(Editor);
     auto key = [&](Qt::Key k, Qt::KeyboardModifiers m = Qt::ControlModifier) { QTest::keyClick(Editor, k, m); };
 

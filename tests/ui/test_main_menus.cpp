@@ -387,7 +387,7 @@ TEST_F(TMainMenus, AppendPasteAndClearActOnlyInWriteMode)
 
 TEST_F(TMainMenus, ViewerGetsAFreshCopyEachTime)
 {
-    TF_View view;
+    TF_View view(*this);
     Viewer = &view;
     OpenWithMemo("one,two");
     Child<QAction>("PM_ViewForm")->trigger();

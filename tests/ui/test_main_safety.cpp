@@ -33,7 +33,7 @@ ino_t InodeOf(const QString& path)
 TEST_F(TMainSafety, ANulByteInAPageFileIsReadAsASpaceAndSaidSo)
 {
     std::string file = "[Tab]\r\nTitle=t\r\nButtonIndex=0\r\n\r\n";
-    for (int slot = 0; slot < 17; ++slot)
+    for (int slot = 0; slot < SlotCount; ++slot)
         file += "[Button" + std::to_string(slot) + "]\r\nMemo=\"memo " + std::to_string(slot + 1) + "\"\r\n\r\n";
     file.insert(file.find("memo 1\""), std::string("me\0", 3));
     WriteBytes(PathOf("TabData_04.ini"), file);
@@ -47,7 +47,7 @@ TEST_F(TMainSafety, ANulByteInAPageFileIsReadAsASpaceAndSaidSo)
 
     const std::string written = ReadBytes(PathOf("TabData_04.ini"));
     EXPECT_EQ(written.find('\0'), std::string::npos);
-    for (int slot = 1; slot < 17; ++slot) {
+    for (int slot = 1; slot < SlotCount; ++slot) {
         EXPECT_NE(written.find("Memo=\"memo " + std::to_string(slot + 1) + "\"\r\n"), std::string::npos)
             << slot;
     }
@@ -86,7 +86,7 @@ TEST_F(TMainSafety, TheOwnerRemovesTemporaryFilesLeftByAnEndDuringASave)
 
     qputenv("RIVUKA_DATA_DIR", QFile::encodeName(Folder.path()));
     QTimer::singleShot(0, [] { std::raise(SIGTERM); });
-    const int code = RunRivuka(*qApp);
+    const int code = RunRivuka(*qApp, {}, *this);
     qunsetenv("RIVUKA_DATA_DIR");
     EXPECT_EQ(code, 0);
     EXPECT_EQ(FolderEntries(), QStringList({"Rivuka.ini", "TabData_03.ini", "TabData_05.ini.tmp", "notes.tmp"}));
@@ -171,11 +171,11 @@ TEST_F(TMainSafety, AFailedSaveAtACloseByTheUserAsks)
 
     // Try again once more in vain, then again after the cause is gone.
     int retries = 0;
-    SetSaveFailureAnswerer([&](const QString&) {
+    OnSaveFailure = [&](const QString&) {
         if (++retries == 2)
             QDir(Folder.path()).rmdir("TabData_00.ini.tmp");
         return TSaveFailureChoice::Retry;
-    });
+    };
     EXPECT_TRUE(Window->close());
     EXPECT_EQ(retries, 2);
     EXPECT_NE(ReadBytes(PathOf("TabData_00.ini")).find("Memo=\"typed text\"\r\n"), std::string::npos);
@@ -220,11 +220,10 @@ TEST_F(TMainSafety, AFailedEndAfterASignalWritesTheRescueFolderFirst)
     ASSERT_TRUE(QDir(Folder.path()).mkdir("TabData_00.ini.tmp"));
     qputenv("RIVUKA_DATA_DIR", QFile::encodeName(Folder.path()));
     QString rescueWhenAsked;
-    SetErrorReporter([&](QWidget*, const QString& message) {
-        Errors.push_back(message);
+    OnError = [&](const QString&) {
         rescueWhenAsked = RescueFolderIn(Home.path());
         std::raise(SIGTERM); // the second signal, while the message is shown
-    });
+    };
     QTimer::singleShot(0, [] {
         TF_Main* running = RunningMainWindow();
         ASSERT_NE(running, nullptr);
@@ -232,7 +231,7 @@ TEST_F(TMainSafety, AFailedEndAfterASignalWritesTheRescueFolderFirst)
         running->Support().SetText("typed before the signal");
         std::raise(SIGTERM);
     });
-    const int code = RunRivuka(*qApp);
+    const int code = RunRivuka(*qApp, {}, *this);
     qunsetenv("RIVUKA_DATA_DIR");
     EXPECT_EQ(code, 1);
     EXPECT_TRUE(SaveQuestions.empty()) << "nobody to ask";
@@ -251,7 +250,7 @@ TEST_F(TMainSafety, AReadOnlyFolderShowsTheMemosAndWritesNothing)
     const std::string file = "[Tab]\r\nButtonIndex=0\r\n[Button0]\r\nMemo=\"read me\"\r\n";
     WriteBytes(PathOf("TabData_00.ini"), file);
     const ino_t before = InodeOf(PathOf("TabData_00.ini"));
-    Window = std::make_unique<TF_Main>(FolderBytes());
+    Window = std::make_unique<TF_Main>(FolderBytes(), *this);
     Window->OpenReadOnly();
     Window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));

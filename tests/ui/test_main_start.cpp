@@ -66,7 +66,7 @@ TEST_F(TMainStart, SettingsAreAppliedAndWrittenBackInPlace)
         "[Option]\r\nWebBrowser=/usr/bin/firefox\r\n"
         "[Extra]\r\nkey=value\r\n");
     WriteBytes(PathOf("TabData_00.ini"), "[Button0]\r\nMemo=ab\r\n");
-    TF_View view;
+    TF_View view(*this);
     Viewer = &view;
     Open();
     Window->SetViewer(nullptr);
@@ -97,10 +97,10 @@ TEST_F(TMainStart, UnreadablePageFileEndsTheProgramWithoutWritingAnything)
 {
     // A folder in the place of a page data file cannot be read, also by root.
     ASSERT_TRUE(QDir(Folder.path()).mkdir("TabData_03.ini"));
-    EXPECT_THROW(TF_Main window(FolderBytes()), std::exception);
+    EXPECT_THROW(TF_Main window(FolderBytes(), *this), std::exception);
 
     qputenv("RIVUKA_DATA_DIR", QFile::encodeName(Folder.path()));
-    const int code = RunRivuka(*qApp);
+    const int code = RunRivuka(*qApp, {}, *this);
     qunsetenv("RIVUKA_DATA_DIR");
     EXPECT_EQ(code, 1);
     ASSERT_EQ(Errors.size(), 1u);
@@ -120,7 +120,7 @@ TEST_F(TMainStart, SigtermRunsTheNormalShutdown)
         running->Support().SetText("typed before the signal");
         std::raise(SIGTERM);
     });
-    const int code = RunRivuka(*qApp);
+    const int code = RunRivuka(*qApp, {}, *this);
     qunsetenv("RIVUKA_DATA_DIR");
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(Errors.empty());

@@ -16,22 +16,6 @@ namespace {
 class TMemoSafetyTest : public TMainWindowTest
 {
 protected:
-    void SetUp() override
-    {
-        TMainWindowTest::SetUp();
-        PreviousNotice = TMemoSafety::SetNoticeReporter([this](const QString& text) { Notices.push_back(text); });
-        PreviousChooser = TMemoSafety::SetVersionChooser([this](QWidget*, const QStringList& items) {
-            Offered = items;
-            return Choice;
-        });
-    }
-    void TearDown() override
-    {
-        TMainWindowTest::TearDown();
-        TMemoSafety::SetNoticeReporter(PreviousNotice);
-        TMemoSafety::SetVersionChooser(PreviousChooser);
-    }
-
     std::string JournalPath() const { return RecoveryJournal::PathIn(FolderBytes()); }
     bool JournalExists() const { return QFileInfo::exists(QString::fromStdString(JournalPath())); }
 
@@ -66,14 +50,6 @@ protected:
     {
         return QDir(Folder.path()).entryList({QStringLiteral("*.sync-conflict-*")}, QDir::Files);
     }
-
-    std::vector<QString> Notices;
-    QStringList Offered;
-    std::optional<int> Choice = 0;
-
-private:
-    TMemoSafety::TNoticeReporter PreviousNotice;
-    TMemoSafety::TVersionChooser PreviousChooser;
 };
 
 TEST_F(TMemoSafetyTest, TypedMemoIsJournaledAndACommitRemovesTheJournal)

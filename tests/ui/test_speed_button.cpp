@@ -66,7 +66,7 @@ using TMemoButtons = TMainWindowTest;
 TEST_F(TMemoButtons, TheSelectedMemosButtonIsTheOneDrawnPressed)
 {
     Open();
-    for (int slot = 0; slot < 17; ++slot)
+    for (int slot = 0; slot < SlotCount; ++slot)
         EXPECT_NE(qobject_cast<TSpeedButton*>(SlotButton(slot)), nullptr) << slot;
     ClickSlot(4);
     EXPECT_TRUE(SlotButton(4)->isChecked());

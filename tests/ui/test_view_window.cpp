@@ -26,7 +26,7 @@ protected:
     void SetUp() override
     {
         TMainWindowTest::SetUp();
-        View = std::make_unique<TF_View>();
+        View = std::make_unique<TF_View>(*this);
         Viewer = View.get();
     }
 

@@ -1,7 +1,7 @@
 // Rivuka as a native Wayland client: a real compositor (weston, headless backend)
 // started by this program before its QApplication, the program's own run on it,
 // and a second start of the real program on the same folder.
-#include "CommandGuard.h"
+#include "../ui/RecordingDialogs.h"
 #include "MemoEdit.h"
 #include "Program.h"
 #include "TF_Main.h"
@@ -95,7 +95,7 @@ TF_Main* RunningMainWindow()
     return nullptr;
 }
 
-class WaylandSession : public testing::Test
+class WaylandSession : public testing::Test, public TRecordingDialogs
 {
 protected:
     void SetUp() override
@@ -103,18 +103,12 @@ protected:
         ASSERT_TRUE(Compositor && Compositor->Ready) << (Compositor ? Compositor->Log() : std::string());
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("wayland"));
         ASSERT_TRUE(Folder.isValid() && Elsewhere.isValid());
-        PreviousReporter
-            = SetErrorReporter([this](QWidget*, const QString& message) { Errors.push_back(message); });
     }
-
-    void TearDown() override { SetErrorReporter(PreviousReporter); }
 
     QString PathOf(const char* name) const { return Folder.filePath(QString::fromLatin1(name)); }
 
     QTemporaryDir Folder;
     QTemporaryDir Elsewhere;
-    std::vector<QString> Errors;
-    ErrorReporter PreviousReporter;
 };
 
 // The window shows, a memo is typed and kept, a second start hands over to this
@@ -157,7 +151,7 @@ TEST_F(WaylandSession, ShowTypeSecondStartAndSave)
     });
     TCommandLine line;
     line.DataDir = Folder.path();
-    const int code = RunRivuka(*qApp, line);
+    const int code = RunRivuka(*qApp, line, *this);
     qunsetenv("RIVUKA_DATA_DIR");
 
     EXPECT_EQ(code, 0);
