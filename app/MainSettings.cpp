@@ -1,6 +1,7 @@
 #include "MainSettings.h"
 
 #include "CheckedFileWrite.h"
+#include "EarlierVersions.h"
 #include "IniStore.h"
 
 #include <type_traits>
@@ -26,6 +27,9 @@ const TSettingRow Rows[] = {
     {"Font", "Name", &S::FontName, DefaultFont},
     {"Option", "WebBrowser", &S::WebBrowser, ""},
     {"Option", "SecretClearSeconds", &S::SecretClearSeconds, 20, false},
+    {"Option", "BackupSizeMB", &S::BackupSizeMB, EarlierVersions::DefaultSizeBudgetMB, false},
+    {"Option", "TrayIcon", &S::TrayIcon, false, false},
+    {"Option", "GlobalKey", &S::GlobalKey, "", false},
 };
 
 // Calls use(field, default) with the row's field in s and its default, both of the same type.

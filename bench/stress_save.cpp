@@ -7,10 +7,14 @@
 //    then reads the page back. Every read must give all 17 memos of one version, no
 //    older than the last one read (nothing torn, nothing lost); a temporary file left
 //    behind is counted and removed the way the owner removes it at start.
+//    The page is made 0644 first, so that each earlier version is a copy written
+//    through a temporary file in backup/; one left by a kill is counted and removed
+//    the same way.
 // 2. Full disk: in a mount namespace of its own, a child fills a small tmpfs and then
 //    saves bigger and bigger pages. Every save must fail with the full-disk reason,
 //    leave the old file byte for byte and leave no temporary file.
 #include "ButtonsMemo.h"
+#include "EarlierVersions.h"
 #include "RivukaError.h"
 #include "SafeFileWrite.h"
 
@@ -67,10 +71,11 @@ int Kills(int kills, const std::string& folder)
     {
         TButtonsMemo page(0, folder);
         SaveVersion(page, 0);
+        fs::permissions(page.FilePath(), fs::perms(0644));
     }
     std::mt19937 random(14);
     std::uniform_int_distribution<int> delay(0, 30000); // microseconds
-    long last = 0, torn = 0, lost = 0, leftovers = 0, saves = 0;
+    long last = 0, torn = 0, lost = 0, leftovers = 0, versionLeftovers = 0, saves = 0;
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < kills; ++i) {
         const pid_t child = ::fork();
@@ -94,6 +99,7 @@ int Kills(int kills, const std::string& folder)
         }
         if (RemoveStaleTemporaryFile(page.FilePath()))
             ++leftovers;
+        versionLeftovers += EarlierVersions::RemoveStaleTemporaryFiles(folder);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("kills: %d SIGKILLs during saves of a %ld-byte page in %.0f s\n", kills,
@@ -101,6 +107,12 @@ int Kills(int kills, const std::string& folder)
     std::printf("kills: %ld saves completed, %ld torn pages, %ld pages older than one already read,"
                 " %ld temporary files left (removed at the next start)\n",
         saves, torn, lost, leftovers);
+    long versions = 0;
+    for (const auto& entry : fs::directory_iterator(folder + "/backup"))
+        versions += entry.path().extension() == ".ini";
+    std::printf("kills: %ld temporary files of earlier versions left in backup/ (removed at the next start),"
+                " %ld earlier versions kept\n",
+        versionLeftovers, versions);
     return torn == 0 && lost == 0 ? 0 : 1;
 }
 

@@ -29,6 +29,8 @@ install(FILES ${RIVUKA_CHANGELOG} ${PROJECT_SOURCE_DIR}/packaging/copyright DEST
 # The AppStream metainfo, which software centres read; its id is reverse-DNS as
 # AppStream asks, the desktop entry keeps its short name (its launchable).
 set(RIVUKA_APPSTREAM_ID io.github.rivuka.Rivuka)
+set(RIVUKA_HOMEPAGE_URL "https://rivuka.github.io/"
+  CACHE STRING "The project's home page named in the AppStream metainfo")
 set(RIVUKA_SCREENSHOT_URL "https://rivuka.github.io/screenshot.png"
   CACHE STRING "Where the screenshot named in the AppStream metainfo is served")
 configure_file(${PROJECT_SOURCE_DIR}/data/${RIVUKA_APPSTREAM_ID}.metainfo.xml

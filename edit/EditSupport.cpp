@@ -63,8 +63,10 @@ std::string TEditSupport::GetText() const
     return Editor->TextBytes();
 }
 
-void TEditSupport::SetText(const std::string& text)
+void TEditSupport::SetText(const std::string& input)
 {
+    std::string text = input;
+    Editor->ReplaceNul(text);
     const bool mask = MaskWanted();
     if (text == Editor->TextBytes() && mask == Editor->Masked())
         return;
@@ -483,8 +485,10 @@ std::string TEditSupport::GetSelText() const
     return Editor->BytesBetween(cursor.selectionStart(), cursor.selectionEnd());
 }
 
-void TEditSupport::ReplaceSelection(const std::string& text)
+void TEditSupport::ReplaceSelection(const std::string& input)
 {
+    std::string text = input;
+    Editor->ReplaceNul(text);
     QTextCursor cursor = Editor->textCursor();
     cursor.insertText(SjisToQString(text));
     Editor->setTextCursor(cursor);
@@ -505,6 +509,8 @@ std::string TEditSupport::ReadClipboardText() const
     int replaced = 0;
     std::string text = PastedTextBytes(QGuiApplication::clipboard()->mimeData(), &replaced);
     Editor->ReportUnmappable(replaced);
+    // Before the conversions, which would end the text at a NUL.
+    Editor->ReplaceNul(text);
     return text;
 }
 

@@ -4,6 +4,7 @@
 #include "DateStamp.h"
 #include "EditSupport.h"
 #include "LineTools.h"
+#include "MemoEdit.h"
 #include "SjisBridge.h"
 #include "SpreadsheetText.h"
 
@@ -59,13 +60,18 @@ void TEditSupport::TrimLines()
     ReplaceSelection(TrimBlock(GetSelText()));
 }
 
-void TEditSupport::InsertAtLineStart(const std::string& text)
+// The text to add is cleared of NUL bytes first: the block tools end a text there.
+void TEditSupport::InsertAtLineStart(const std::string& input)
 {
+    std::string text = input;
+    Editor->ReplaceNul(text);
     ReplaceSelection(InsertAtLineStartBlock(GetSelText(), text));
 }
 
-void TEditSupport::InsertAtLineEnd(const std::string& text)
+void TEditSupport::InsertAtLineEnd(const std::string& input)
 {
+    std::string text = input;
+    Editor->ReplaceNul(text);
     ReplaceSelection(InsertAtLineEndBlock(GetSelText(), text));
 }
 

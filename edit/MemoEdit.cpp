@@ -499,8 +499,10 @@ int TMemoEdit::RoomForInput() const
     return std::max(TextLimit - (ByteLength() - selected), 0);
 }
 
-bool TMemoEdit::InsertAsInput(const std::string& bytes)
+bool TMemoEdit::InsertAsInput(const std::string& input)
 {
+    std::string bytes = input;
+    ReplaceNul(bytes);
     const std::size_t fit = BytesThatFit(bytes, static_cast<std::size_t>(RoomForInput()));
     if (fit == 0 && !bytes.empty())
         return false;
@@ -515,6 +517,21 @@ void TMemoEdit::ReportUnmappable(int count)
 {
     if (count > 0)
         emit UnmappableReplaced(count);
+}
+
+void TMemoEdit::ReplaceNul(std::string& bytes)
+{
+    if (const std::size_t count = ReplaceNulBytes(bytes); count > 0)
+        emit NulReplaced(static_cast<int>(count));
+}
+
+QString TMemoEdit::WithoutNul(QString text)
+{
+    if (const qsizetype count = text.count(QChar(u'\0')); count > 0) {
+        text.replace(QChar(u'\0'), QChar(u' '));
+        emit NulReplaced(static_cast<int>(count));
+    }
+    return text;
 }
 
 void TMemoEdit::keyPressEvent(QKeyEvent* event)
@@ -540,12 +557,12 @@ void TMemoEdit::keyPressEvent(QKeyEvent* event)
     }
     if (IsTextInput(event)) {
         int replaced = 0;
-        const QString clean = ReplaceUnmappable(event->text(), &replaced);
+        const QString clean = ReplaceUnmappable(WithoutNul(event->text()), &replaced);
         if (BytesOf(clean) > RoomForInput()) {
             event->accept();
             return;
         }
-        if (replaced > 0) {
+        if (replaced > 0 || clean != event->text()) {
             QKeyEvent copy(event->type(), event->key(), event->modifiers(), clean, event->isAutoRepeat(),
                 event->count());
             QPlainTextEdit::keyPressEvent(&copy);
@@ -563,12 +580,12 @@ void TMemoEdit::inputMethodEvent(QInputMethodEvent* event)
         return;
     }
     int replaced = 0;
-    QString clean = ReplaceUnmappable(event->commitString(), &replaced);
+    QString clean = ReplaceUnmappable(WithoutNul(event->commitString()), &replaced);
     const int room = RoomForInput();
     const bool tooLong = BytesOf(clean) > room;
     if (tooLong)
         clean = HeadThatFits(clean, room);
-    if (replaced == 0 && !tooLong) {
+    if (clean == event->commitString()) {
         QPlainTextEdit::inputMethodEvent(event);
         return;
     }

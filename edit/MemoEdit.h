@@ -8,7 +8,8 @@
 //
 // Characters without a code page 932 form never enter: typing, input method
 // commits, pastes and drops have them replaced by "?", and UnmappableReplaced
-// reports how many. The byte lengths of the blocks are kept up to date on every
+// reports how many. Nor does a NUL, which would end the memo where it is stored:
+// every way in reads it as a space, and NulReplaced reports how many. The byte lengths of the blocks are kept up to date on every
 // change, so the caret status and the size cost the caret line, not the memo.
 #pragma once
 
@@ -85,6 +86,9 @@ public:
     bool InsertAsInput(const std::string& bytes);
     // Emits UnmappableReplaced when count > 0.
     void ReportUnmappable(int count);
+    // Replaces each NUL of bytes on their way in by a space; emits NulReplaced
+    // when there was one.
+    void ReplaceNul(std::string& bytes);
     // Pastes what mime offers (PastedTextBytes) as input; a text that cannot be
     // converted emits InsertFailed and leaves the memo as it was. Nothing happens
     // when the editor is read-only.
@@ -97,6 +101,8 @@ public:
 signals:
     // Characters without a code page 932 form were replaced by "?".
     void UnmappableReplaced(int count);
+    // NUL characters on their way in were replaced by spaces.
+    void NulReplaced(int count);
     // A paste or drop could not be converted (the message is for the user).
     void InsertFailed(const QString& message);
     // After the control has handled the event (a double click counts as a press,
@@ -120,6 +126,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // text with each NUL replaced by a space, reported.
+    QString WithoutNul(QString text);
     bool Wrapping() const { return lineWrapMode() != QPlainTextEdit::NoWrap; }
     // With wrap on, rows need the block layouts: lay out from the first block
     // not known to be laid out through the given block (or row).

@@ -19,6 +19,8 @@ run_packages=(
   # icon, libcurl
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-wayland libgl-dev libxkbcommon-dev
   libcurl4-openssl-dev
+  # the global key on X11 (a key grab on the root window)
+  libxcb1-dev
   # Japanese fonts standing in for the MS gothic fonts
   fonts-ipafont-gothic
 )
@@ -33,12 +35,16 @@ test_packages=(
   xvfb xdotool xauth desktop-file-utils
   # a real window manager for the window-place test
   openbox x11-utils
+  # a real XEmbed system tray for the tray icon test
+  trayer
   # the Wayland test (a headless compositor), the package metadata checks
   weston appstream lintian dpkg-dev
   # the X clipboard test; the code recognition benchmark against nkf
   xclip nkf gettext python3
   # the synced-folder test: two Syncthing instances on 127.0.0.1
   syncthing
+  # the accessibility test: the AT-SPI bus on a private D-Bus session, read as Orca reads it
+  at-spi2-core dbus-daemon dbus-bin python3-pyatspi
 )
 
 case "${1:-}" in

@@ -64,14 +64,36 @@ TCheckedWriteResult WriteCheckedFile(const std::string& path, std::optional<std:
             result.ConflictCopy = WriteConflictCopy(path, *onDiskBytes, now);
         }
     } else if (onDiskBytes) {
+        // A second name of the file as it is takes no room, so it comes first. A copy
+        // would take room the save may need: it comes after the save, from the bytes
+        // in memory, and a disk too full for it costs the version, never the save.
+        std::string linked;
         try {
-            EarlierVersions::Keep(path, *onDiskBytes, onDiskPrint.ModifiedNs, now);
+            linked = EarlierVersions::KeepLinked(path, onDiskBytes->size(), onDiskPrint.ModifiedNs, now);
         } catch (const RivukaError& error) {
             result.BackupError = error.what();
         }
+        try {
+            WriteWholeFile(path, bytes);
+        } catch (const RivukaError&) {
+            if (!linked.empty()) {
+                ::unlink(linked.c_str()); // the file itself is still those bytes
+            }
+            throw;
+        }
+        result.Wrote = true;
+        if (linked.empty() && result.BackupError.empty()) {
+            try {
+                EarlierVersions::KeepCopy(path, *onDiskBytes, onDiskPrint.ModifiedNs, now);
+            } catch (const RivukaError& error) {
+                result.BackupError = error.what();
+            }
+        }
     }
-    WriteWholeFile(path, bytes);
-    result.Wrote = true;
+    if (!result.Wrote) {
+        WriteWholeFile(path, bytes);
+        result.Wrote = true;
+    }
     const std::int64_t time = TFileFingerprint::ModifiedTimeOf(path);
     result.Written = TFileFingerprint::OfBytes(bytes, time);
     return result;

@@ -3,8 +3,10 @@
 // (Syncthing, Nextcloud) may have replaced the file since: Rivuka never overwrites
 // bytes it has not read.
 //
-//  - the file on disk is what Rivuka last read or wrote: it is kept as an earlier
-//    version (EarlierVersions.h), then replaced;
+//  - the file on disk is what Rivuka last read or wrote: it is replaced and kept
+//    as an earlier version (EarlierVersions.h): a second name of it made before the
+//    save, or a copy made after it, so that the copy never takes the room the save
+//    needed;
 //  - the file changed on disk meanwhile: the other side's bytes are kept beside it
 //    as a conflict copy named the way sync engines name theirs
 //    (TabData_00.sync-conflict-20261215-083012.ini), then ours are written;

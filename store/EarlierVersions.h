@@ -4,11 +4,18 @@
 // paste or a bad reorder that got saved can be taken back.
 //
 // A version of TabData_00.ini replaced at 2026-12-15 08:30:12 (local time) is
-// backup/TabData_00.20261215-083012.ini ("-2", "-3" ... added when that name is
-// taken); its modification time is the time the version itself was saved. Files are
-// 0600, the folder 0700. After each new version the file's versions are pruned: the
-// newest KeepLast stay, of the older ones the newest of each hour, and nothing older
-// than KeepDays days. Plain C++, no Qt.
+// backup/TabData_00.20261215-083012.ini ("-2", "-3" ... for the next ones replaced in
+// the same second, always above the highest number that second already has, so
+// that the order of the names is the order in which the versions were made); its
+// modification time is the time the version itself was saved. Files are 0600, the
+// folder 0700.
+//
+// After each new version the file's versions are pruned: the newest KeepLast stay;
+// of the older ones the newest of each hour for KeepHourlyDays days and the newest
+// of each day for KeepDays days; nothing older. Then the whole folder is held to a
+// size budget (SetSizeBudget): while it holds more, the oldest versions go first,
+// down to nine tenths of the budget, so that a full folder is not scanned at every
+// save; the newest version of each file always stays. Plain C++, no Qt.
 #include <cstdint>
 #include <ctime>
 #include <string>
@@ -19,31 +26,55 @@ struct TEarlierVersion
 {
     std::string Path;
     std::string Stamp; // "YYYYMMDD-HHMMSS" from the name: when the version was replaced
-    int Counter = 1; // 2, 3 ... for a second version replaced in the same second
+    int Counter = 1; // 2, 3 ... for a later version replaced in the same second
     std::time_t ReplacedAt = 0; // Stamp as a time
     std::time_t SavedAt = 0; // the file's modification time: when the version was saved
+    std::uint64_t Size = 0;
 };
 
 namespace EarlierVersions {
 
 constexpr int KeepLast = 10;
+constexpr int KeepHourlyDays = 2;
 constexpr int KeepDays = 30;
+// The budget of the whole backup folder unless the settings say otherwise.
+constexpr int DefaultSizeBudgetMB = 20;
 
 // "<folder of dataFile>/backup".
 std::string FolderOf(const std::string& dataFile);
 
-// Keeps bytes as the version of dataFile saved at savedAtNs (0: now) and replaced at
-// now, then prunes dataFile's versions. When dataFile is private (0600) and still the
-// file those bytes were read from (same size and savedAtNs), the version is a second
-// name of it, to be left alone by the caller's rename of a new file over dataFile. Returns the new file's path. Throws
-// RivukaError "ファイル %s を作成できません" when the version cannot be written.
+// The size budget of every backup folder, in bytes; 0 leaves the size unbounded.
+// For the whole process (the program has one data folder).
+void SetSizeBudget(std::uint64_t bytes);
+std::uint64_t SizeBudget();
+
+// The version of a private data file (0600) that is still the file its bytes were
+// read from (same size and savedAtNs), kept as a second name of it before the
+// caller renames a new file over dataFile: no byte is written, so it takes no room
+// on the disk. Then prunes. Returns the version's path, or empty when dataFile
+// cannot be kept this way (KeepCopy then, after the save). Throws RivukaError when
+// the backup folder cannot be made.
+std::string KeepLinked(const std::string& dataFile, std::uint64_t size, std::int64_t savedAtNs, std::time_t now);
+
+// Keeps bytes as a new file: the version of dataFile saved at savedAtNs (0: now)
+// and replaced at now; then prunes. Returns the new file's path. Throws RivukaError
+// "ファイル %s を作成できません" and a line with the reason (a full disk) when it
+// cannot be written whole; nothing is left behind then.
+std::string KeepCopy(const std::string& dataFile, std::string_view bytes, std::int64_t savedAtNs, std::time_t now);
+
+// KeepLinked, else KeepCopy.
 std::string Keep(const std::string& dataFile, std::string_view bytes, std::int64_t savedAtNs, std::time_t now);
 
 // dataFile's versions, newest first. A missing backup folder gives none.
 std::vector<TEarlierVersion> List(const std::string& dataFile);
 
-// Removes the versions that the rule above lets go; failures to remove are ignored.
+// Removes the versions that the rules above let go; failures to remove are ignored.
 void Prune(const std::string& dataFile, std::time_t now);
+
+// Removes the temporary files (*.tmp) that a version being written left in the
+// backup folder of dataFolder when the run ended during it. Only for the folder's
+// owner. How many were removed.
+int RemoveStaleTemporaryFiles(const std::string& dataFolder);
 
 // "YYYYMMDD-HHMMSS" in local time.
 std::string StampOf(std::time_t time);

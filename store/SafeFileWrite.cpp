@@ -146,6 +146,11 @@ bool WriteAll(int fd, std::string_view bytes)
     return true;
 }
 
+std::string FailureReasonText(int error)
+{
+    return ReasonText(error);
+}
+
 std::string TemporaryPathOf(const std::string& path)
 {
     return ResolvedTarget(path) + ".tmp";

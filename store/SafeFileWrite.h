@@ -23,6 +23,9 @@ void WriteWholeFile(const std::string& path, std::string_view bytes);
 // errno set (ENOSPC when the disk took nothing).
 bool WriteAll(int fd, std::string_view bytes);
 
+// Why a call failed (errno), in the words the messages above end with.
+std::string FailureReasonText(int error);
+
 // The temporary file that WriteWholeFile uses for path (beside a link's target).
 std::string TemporaryPathOf(const std::string& path);
 

@@ -100,6 +100,17 @@ std::string TrimBytes(std::string_view s)
     return std::string(s.substr(b, e - b));
 }
 
+std::size_t ReplaceNulBytes(std::string& bytes)
+{
+    std::size_t count = 0;
+    for (char* at = static_cast<char*>(std::memchr(bytes.data(), 0, bytes.size())); at != nullptr;
+         at = static_cast<char*>(std::memchr(at + 1, 0, static_cast<std::size_t>(bytes.data() + bytes.size() - at - 1)))) {
+        *at = ' ';
+        ++count;
+    }
+    return count;
+}
+
 std::size_t TextEnd(std::string_view text)
 {
     return UpToNul(text).size();

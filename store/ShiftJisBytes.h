@@ -62,6 +62,10 @@ bool SameLines(std::string_view a, std::string_view b);
 // Calls f(line) for each line of text by the line rules; the views point into text.
 template<class F> void ForEachLine(std::string_view text, F&& f);
 
+// Replaces each NUL byte by a space and returns how many there were. A NUL ends a
+// text by the line rules and a stored value, so none may reach a memo.
+std::size_t ReplaceNulBytes(std::string& bytes);
+
 // Upper-cases ASCII letters only; both bytes of a double-byte character are kept as
 // they are, so a trail byte is never folded and every length stays the same.
 std::string UpperAscii(std::string_view s);

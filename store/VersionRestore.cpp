@@ -58,12 +58,13 @@ std::string CaptionIn(const std::string& versionPath, int slot)
     return caption.Text;
 }
 
-void Restore(TButtonsMemo& page, const std::string& versionPath)
+std::size_t Restore(TButtonsMemo& page, const std::string& versionPath)
 {
-    const std::optional<std::string> bytes = ReadWholeFile(versionPath);
+    std::optional<std::string> bytes = ReadWholeFile(versionPath);
     if (!bytes) {
         throw RivukaError("ファイル " + versionPath + " は開けません");
     }
+    const std::size_t nulBytes = ReplaceNulBytes(*bytes);
     page.Save();
     const std::string path = page.FilePath();
     const TReadFile onDisk = TReadFile::Read(path);
@@ -75,6 +76,7 @@ void Restore(TButtonsMemo& page, const std::string& versionPath)
     if (page.GetButtonIndex() != selected) {
         page.SetButtonIndex(selected);
     }
+    return nulBytes;
 }
 
 } // namespace VersionRestore

@@ -2,6 +2,7 @@
 // Going back to an earlier version of a page (EarlierVersions.h): what differs from
 // the page as it is, and the restore itself, which keeps the page as it was as an
 // earlier version in turn. Plain C++, no Qt.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,9 @@ std::string CaptionIn(const std::string& versionPath, int slot);
 
 // Saves the page as it is (its unsaved changes too), puts the version's bytes in
 // place of its file, the replaced file going to the earlier versions, and reads the
-// page again; the selected slot stays. Throws RivukaError when a step fails; the
-// page file is then untouched.
-void Restore(TButtonsMemo& page, const std::string& versionPath);
+// page again; the selected slot stays. A NUL byte of the version is written as a
+// space, as a page is read; returns how many there were. Throws RivukaError when a
+// step fails; the page file is then untouched.
+std::size_t Restore(TButtonsMemo& page, const std::string& versionPath);
 
 } // namespace VersionRestore

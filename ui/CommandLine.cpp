@@ -5,6 +5,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -70,11 +71,27 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption showSecrets(QStringLiteral("show-secrets"),
         QStringLiteral("With --find: prints the lines of secret memos in clear (by default every\n"
                        "line but a secret memo's first is masked)."));
+    const QCommandLineOption show(QStringLiteral("show"),
+        QStringLiteral("Brings the window of the Rivuka running on the data folder forward;\n"
+                       "starts Rivuka when none runs. Needs no display when one runs."));
+    const QCommandLineOption hide(QStringLiteral("hide"),
+        QStringLiteral("Hides the window of the Rivuka running on the data folder; does\n"
+                       "nothing when none runs. Needs no display."));
+    const QCommandLineOption toggle(QStringLiteral("toggle"),
+        QStringLiteral("Hides the window of the running Rivuka when it is in front, else\n"
+                       "brings it forward; starts Rivuka when none runs. A command for a\n"
+                       "desktop key binding."));
+    const QCommandLineOption hidden(QStringLiteral("hidden"),
+        QStringLiteral("Starts without showing the window (with the tray icon, at login)."));
     parser.addOption(help);
     parser.addOption(version);
     parser.addOption(dataDir);
     parser.addOption(find);
     parser.addOption(showSecrets);
+    parser.addOption(show);
+    parser.addOption(hide);
+    parser.addOption(toggle);
+    parser.addOption(hidden);
     AddQtOptions(parser);
 
     const auto refuse = [&parser](const QString& error) {
@@ -107,6 +124,20 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
             return refuse(QStringLiteral("--show-secrets goes with --find."));
         line.ShowSecrets = true;
     }
+    const std::pair<const QCommandLineOption*, TOwnerCommand> commands[] = {
+        {&show, TOwnerCommand::Show}, {&hide, TOwnerCommand::Hide}, {&toggle, TOwnerCommand::Toggle}};
+    int given = line.Find ? 1 : 0;
+    for (const auto& [option, command] : commands) {
+        if (parser.isSet(*option)) {
+            line.Command = command;
+            ++given;
+        }
+    }
+    if (given > 1)
+        return refuse(QStringLiteral("Only one of --find, --show, --hide and --toggle can be given."));
+    line.Hidden = parser.isSet(hidden);
+    if (line.Hidden && given > 0)
+        return refuse(QStringLiteral("--hidden starts the program; it goes with no other command."));
     return line;
 }
 

@@ -7,6 +7,8 @@
 // ends, RunRivuka for one that changes how the windows start).
 #pragma once
 
+#include "OwnerCommand.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -31,6 +33,13 @@ struct TCommandLine
     QString FindText;
     // --show-secrets: --find prints the lines of secret memos in clear.
     bool ShowSecrets = false;
+
+    // --show, --hide, --toggle: a command for the Rivuka that owns the data folder
+    // (OwnerCommand.h).
+    TOwnerCommand Command = TOwnerCommand::None;
+
+    // --hidden: the program starts without showing its window.
+    bool Hidden = false;
 };
 
 // arguments: the program's argv as text, the program name first.

@@ -1,6 +1,7 @@
 #include "DataFolder.h"
 
 #include "DataFileNames.h"
+#include "EarlierVersions.h"
 #include "FileNameEx.h"
 #include "MemoStoreShape.h"
 #include "SafeFileWrite.h"
@@ -59,4 +60,5 @@ void RemoveStaleTemporaryFiles(const QString& folder)
     for (int page = 0; page < PageCount; ++page)
         RemoveStaleTemporaryFile(pathOf(PageFileName(page)));
     RemoveStaleTemporaryFile(pathOf(SettingsFileName));
+    EarlierVersions::RemoveStaleTemporaryFiles(bytes);
 }

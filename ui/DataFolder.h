@@ -21,6 +21,7 @@ QString DataFolder(const QString& optionDir = {});
 // The folder as the memo store takes it: the file-system bytes of the path.
 std::string DataFolderBytes(const QString& folder);
 
-// Removes the temporary files that a write of a page or the settings file left
-// behind when a run ended during it. Only for the folder's owner.
+// Removes the temporary files that a write of a page, the settings file or an
+// earlier version in backup/ left behind when a run ended during it. Only for the
+// folder's owner.
 void RemoveStaleTemporaryFiles(const QString& folder);

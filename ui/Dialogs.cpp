@@ -78,6 +78,17 @@ public:
         return TSaveFailureChoice::KeepOpen;
     }
 
+    TSaveFailureChoice AskAfterFailedRescue(QWidget* parent, const QString& message) override
+    {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("退避できません"), message, QMessageBox::NoButton, parent);
+        QPushButton* retry = box.addButton(QStringLiteral("再試行"), QMessageBox::AcceptRole);
+        QPushButton* keep = box.addButton(QStringLiteral("終了しない"), QMessageBox::RejectRole);
+        box.setDefaultButton(retry);
+        box.setEscapeButton(keep);
+        box.exec();
+        return box.clickedButton() == retry ? TSaveFailureChoice::Retry : TSaveFailureChoice::KeepOpen;
+    }
+
     std::optional<int> ChooseVersion(QWidget* parent, const QStringList& items) override
     {
         QDialog dialog(parent);

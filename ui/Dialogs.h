@@ -37,6 +37,10 @@ public:
     // The question after a failed save at a close by the user (message: the error
     // and what it means for the memos); a dismissed box keeps the program open.
     virtual TSaveFailureChoice AskAfterFailedSave(QWidget* parent, const QString& message) = 0;
+    // The question when the rescue chosen after it found no place either (message:
+    // what the memos could not be put anywhere): Retry or KeepOpen; a dismissed box
+    // keeps the program open.
+    virtual TSaveFailureChoice AskAfterFailedRescue(QWidget* parent, const QString& message) = 0;
     // The earlier version of a page to restore: an index into items (newest
     // first), nothing when cancelled.
     virtual std::optional<int> ChooseVersion(QWidget* parent, const QStringList& items) = 0;

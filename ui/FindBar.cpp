@@ -1,5 +1,6 @@
 #include "FindBar.h"
 
+#include "AccessibleNames.h"
 #include "MemoEdit.h"
 
 #include <QHBoxLayout>
@@ -81,6 +82,7 @@ TFindBar::TFindBar(QPlainTextEdit* editor, QWidget* parent)
     Button_Close = MakeButton(this, "Button_Close", "×", "閉じる (Esc)");
     row->addWidget(Button_Close);
     hide();
+    AccessibleNames::NameControls(this, "FindBar");
 
     connect(Edit_Find, &QLineEdit::textChanged, this, &TFindBar::TextChanged);
     connect(Button_Next, &QToolButton::clicked, this, &TFindBar::FindNext);

@@ -100,6 +100,7 @@ struct TMainControls
     QAction* MM_Font = nullptr;
     QAction* MM_WebBrowser = nullptr;
     QAction* MM_ButtonTitle_Left = nullptr; // checkable: left-aligned button captions
+    QAction* MM_Resident = nullptr; // the tray icon, the global key, the start at login
     QMenu* MM_Help = nullptr;
     QAction* MM_Help_Web = nullptr;
     QAction* MM_About = nullptr;

@@ -12,6 +12,9 @@ TMemoJournal::TMemoJournal(std::string dataFolder, TSnapshot snapshot, QObject* 
     Timer.setSingleShot(true);
     Timer.setInterval(DelayMs);
     connect(&Timer, &QTimer::timeout, this, &TMemoJournal::WriteNow);
+    LongestTimer.setSingleShot(true);
+    LongestTimer.setInterval(LongestDelayMs);
+    connect(&LongestTimer, &QTimer::timeout, this, &TMemoJournal::WriteNow);
     Writer = std::thread([this] { Run(); });
 }
 
@@ -28,11 +31,15 @@ TMemoJournal::~TMemoJournal()
 void TMemoJournal::TextChanged()
 {
     Timer.start();
+    // Steady typing never pauses: the first change since the last snapshot bounds the wait.
+    if (!LongestTimer.isActive())
+        LongestTimer.start();
 }
 
 void TMemoJournal::WriteNow()
 {
     Timer.stop();
+    LongestTimer.stop();
     std::optional<TRecoveryEntry> entry = Snapshot ? Snapshot() : std::nullopt;
     if (!entry) {
         return;
@@ -49,6 +56,7 @@ void TMemoJournal::WriteNow()
 void TMemoJournal::Discard()
 {
     Timer.stop();
+    LongestTimer.stop();
     if (!Journaled) {
         return;
     }

@@ -1,7 +1,10 @@
-// Journals the memo being typed about 2 seconds after the last change, so that a
-// crash loses at most those seconds (RecoveryJournal.h keeps the file's format).
+// Journals the memo being typed about 2 seconds after the last change, and while
+// typing goes on without such a pause at most about 5 seconds after the first
+// change not yet journaled, so that a crash loses at most those seconds
+// (RecoveryJournal.h keeps the file's format).
 //
-// Typing only restarts a timer. When it runs out, the snapshot (taken on the
+// Typing only restarts a timer (and starts the longer one when it is not running).
+// When either runs out, the snapshot (taken on the
 // user-interface thread: the editor's text with its page and slot) goes to a
 // writer thread of this object, which writes the file and flushes it to disk away
 // from the typing. Discard, after a commit or a save, removes the file once the
@@ -24,6 +27,7 @@ class TMemoJournal : public QObject
     Q_OBJECT
 public:
     static constexpr int DelayMs = 2000;
+    static constexpr int LongestDelayMs = 5000;
     // Called when the timer runs out; nullopt writes nothing.
     using TSnapshot = std::function<std::optional<TRecoveryEntry>()>;
 
@@ -43,7 +47,8 @@ private:
 
     std::string Folder;
     TSnapshot Snapshot;
-    QTimer Timer;
+    QTimer Timer; // the pause
+    QTimer LongestTimer; // from the first change not yet journaled
     bool Journaled = false; // a write was requested since the last Discard
 
     std::mutex Lock;

@@ -201,10 +201,13 @@ void TMemoSafety::RestoreEarlierVersion()
     const std::optional<int> chosen = Dialogs.ChooseVersion(&Window, items);
     if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(versions.size()))
         return;
-    VersionRestore::Restore(page, versions[*chosen].Path);
+    const std::size_t nulBytes = VersionRestore::Restore(page, versions[*chosen].Path);
     Saved();
     Memos.ShowTabTitles();
     Memos.ShowButtonCaptions();
     Memos.ShowCurrentMemo();
-    Status(3, QStringLiteral(" %1 の版に戻しました").arg(TimeText(versions[*chosen].SavedAt)));
+    QString said = QStringLiteral(" %1 の版に戻しました").arg(TimeText(versions[*chosen].SavedAt));
+    if (nulBytes > 0)
+        said += QStringLiteral("（NUL 文字 %1 個を空白に置換）").arg(nulBytes);
+    Status(3, said);
 }

@@ -1,7 +1,11 @@
 #include "Program.h"
 
+#include "AccessibleInterfaces.h"
 #include "AppIcon.h"
 #include "DataFolder.h"
+#include "DataFileNames.h"
+#include "MainSettings.h"
+#include "Resident.h"
 #include "RivukaStyle.h"
 #include "SafeFileWrite.h"
 #include "ShutdownSignals.h"
@@ -14,6 +18,7 @@
 #include <QDir>
 #include <QPointer>
 #include <QSessionManager>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 
@@ -30,6 +35,7 @@ int RunRivuka(QApplication& app, const TCommandLine& line, TDialogs& dialogs)
     // the session bus at every start.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     QApplication::setStyle(new TRivukaStyle); // the application owns it
+    InstallAccessibleInterfaces();
 
     const QString folder = DataFolder(line.DataDir);
     MakePrivateFolder(DataFolderBytes(folder)); // memos hold passwords: 0700 when new
@@ -76,7 +82,28 @@ int RunRivuka(QApplication& app, const TCommandLine& line, TDialogs& dialogs)
     window->SetAboutBox(about.get());
 
     QObject::connect(window, &TF_Main::Closed, &app, &QApplication::quit);
-    QObject::connect(&instance, &TSingleInstance::ActivationRequested, window, &TF_Main::BringToFront);
+    // The start at login opens the same folder when it was chosen by hand.
+    QStringList loginStart {QCoreApplication::applicationFilePath()};
+    if (!line.DataDir.isEmpty() || qEnvironmentVariableIsSet("RIVUKA_DATA_DIR"))
+        loginStart << QStringLiteral("--data-dir") << folder;
+    TResident resident(*window, dialogs, loginStart);
+    TWindowSummon* summon = &resident.Summon();
+    QObject::connect(&instance, &TSingleInstance::ActivationRequested, summon, &TWindowSummon::Show);
+    QObject::connect(&instance, &TSingleInstance::HideRequested, summon, &TWindowSummon::Hide);
+    QObject::connect(&instance, &TSingleInstance::ToggleRequested, summon, &TWindowSummon::Toggle);
+    // The tray icon and the key are taken before the window shows: a start with
+    // --hidden shows it only when asked. A file that cannot be read leaves them
+    // off; the first show says why.
+    TResidentSettings residentSettings;
+    try {
+        residentSettings
+            = TResidentSettings::From(TMainSettings::Read(DataFolderBytes(folder) + "/" + SettingsFileName));
+    } catch (const std::exception&) {
+    }
+    if (const QString failure = resident.Apply(residentSettings); !failure.isEmpty()) {
+        std::fprintf(stderr, "Rivuka: %s\n", failure.toUtf8().constData());
+        QTimer::singleShot(0, window, [window, &dialogs, failure] { dialogs.ShowError(window, failure); });
+    }
     QObject signalScope; // the signal notifier ends with this run
     // The handler may run after the window has gone, on the way out.
     InstallShutdownSignals(&signalScope, [guard = QPointer<TF_Main>(window)] {
@@ -86,7 +113,8 @@ int RunRivuka(QApplication& app, const TCommandLine& line, TDialogs& dialogs)
     QObject::connect(&app, &QGuiApplication::commitDataRequest, window,
         [window](QSessionManager&) { window->SaveForSessionEnd(); });
 
-    window->show();
+    if (!line.Hidden)
+        window->show();
     const int code = app.exec();
 
     // The viewer and the about box go first; the main window's destruction then

@@ -1,7 +1,9 @@
 #include "RescueFolder.h"
 
 #include "ButtonsMemo.h"
+#include "CommaText.h"
 #include "HeldMemo.h"
+#include "IniStore.h"
 #include "RivukaError.h"
 #include "SafeFileWrite.h"
 #include "TabMemo.h"
@@ -10,6 +12,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,50 +67,130 @@ bool HasUnsavedMemos(const TTabMemo& pages, const THeldMemo& held)
     return false;
 }
 
-std::vector<std::string> RescueFolderChoices(
-    const std::string& dataFolder, const std::string& home, const std::string& stateHome, std::time_t now)
+TRescuePlaces TRescuePlaces::FromEnvironment()
+{
+    auto variable = [](const char* name) {
+        const char* value = std::getenv(name);
+        return std::string(value ? value : "");
+    };
+    TRescuePlaces places;
+    places.Home = variable("HOME");
+    places.StateHome = variable("XDG_STATE_HOME");
+    places.RuntimeDir = variable("XDG_RUNTIME_DIR");
+    const std::string temporary = variable("TMPDIR");
+    if (!temporary.empty())
+        places.TemporaryDirs = {temporary};
+    else
+        places.TemporaryDirs = {"/var/tmp", "/tmp"};
+    return places;
+}
+
+std::vector<TRescueChoice> RescueFolderChoices(
+    const std::string& dataFolder, const TRescuePlaces& places, std::time_t now)
 {
     const std::string name = DateTimeName(now);
-    std::vector<std::string> choices;
+    auto absolute = [](const std::string& path) { return !path.empty() && path[0] == '/'; };
+    std::vector<TRescueChoice> lasting;
     // Only an absolute XDG_STATE_HOME counts; a relative one is to be ignored.
-    std::string state = !stateHome.empty() && stateHome[0] == '/' ? stateHome : std::string();
-    if (state.empty() && !home.empty())
-        state = home + "/.local/state";
+    std::string state = absolute(places.StateHome) ? places.StateHome : std::string();
+    if (state.empty() && absolute(places.Home))
+        state = places.Home + "/.local/state";
     if (!state.empty())
-        choices.push_back(state + "/Rivuka/rescue/" + name);
-    if (!home.empty())
-        choices.push_back(home + "/Rivuka-rescue-" + name);
+        lasting.push_back({state + "/Rivuka/rescue/" + name, true});
+    if (absolute(places.Home))
+        lasting.push_back({places.Home + "/Rivuka-rescue-" + name, true});
     // Another file system first; the order stays otherwise.
     const dev_t dataDevice = DeviceOf(dataFolder);
-    std::stable_partition(choices.begin(), choices.end(),
-        [dataDevice](const std::string& choice) { return DeviceOf(choice) != dataDevice; });
+    std::stable_partition(lasting.begin(), lasting.end(),
+        [dataDevice](const TRescueChoice& choice) { return DeviceOf(choice.Folder) != dataDevice; });
+    std::vector<TRescueChoice> choices = lasting;
+    std::vector<std::string> temporary;
+    if (absolute(places.RuntimeDir))
+        temporary.push_back(places.RuntimeDir);
+    for (const std::string& folder : places.TemporaryDirs) {
+        if (absolute(folder))
+            temporary.push_back(folder);
+    }
+    for (std::string folder : temporary) {
+        while (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+        choices.push_back({folder + "/Rivuka-rescue-" + name, false});
+    }
     return choices;
 }
 
-std::string WriteRescue(const TTabMemo& pages, const THeldMemo& held, const std::string& dataFolder, std::time_t now)
+namespace {
+
+// The files of a rescue, written and read back into a folder made for it; the
+// first failure throws, with what was written there removed again.
+void WriteInto(const std::string& folder, const TTabMemo& pages, const THeldMemo& held)
 {
-    const char* home = std::getenv("HOME");
-    const char* state = std::getenv("XDG_STATE_HOME");
+    std::vector<std::string> written;
+    try {
+        for (const auto& page : pages.Pages) {
+            if (!page->Modified)
+                continue;
+            const std::string path = folder + "/" + TButtonsMemo::FileName(page->PageNumber);
+            const std::string text = page->FileText();
+            written.push_back(path);
+            WriteWholeFile(path, text);
+            if (ReadWholeFile(path) != text)
+                throw RivukaError("ファイル " + path + " を正しく書き込めませんでした");
+        }
+        if (!held.Memo.empty()) {
+            const std::string path = folder + "/Rivuka.ini";
+            written.push_back(path);
+            held.Write(path);
+            if (TIniStore(path).ReadText("TempMemo", "Memo", {}) != EncodeTextAsCommaText(held.Memo))
+                throw RivukaError("ファイル " + path + " を正しく書き込めませんでした");
+        }
+    } catch (const RivukaError&) {
+        for (const std::string& path : written)
+            ::unlink(path.c_str());
+        ::rmdir(folder.c_str());
+        throw;
+    }
+}
+
+// Makes a new private folder at choice (choice-2, choice-3 ... when that name is
+// taken) with the folders above it; the folder made, or empty.
+std::string MakeNewFolder(const std::string& choice)
+{
+    const std::size_t mark = choice.rfind("/Rivuka");
+    const std::string base = choice.substr(0, mark == std::string::npos ? 0 : mark);
+    const std::string parent = choice.substr(0, choice.rfind('/'));
+    if (base.empty() || !MakePrivateFolders(base, parent))
+        return {};
+    // A folder that stood there already may be somebody else's: only a new one will do.
+    std::string folder = choice;
+    for (int n = 2; n < 100; ++n) {
+        if (::mkdir(folder.c_str(), 0700) == 0) {
+            ::chmod(folder.c_str(), 0700);
+            return folder;
+        }
+        if (errno != EEXIST)
+            return {};
+        folder = choice + "-" + std::to_string(n);
+    }
+    return {};
+}
+
+} // namespace
+
+TRescueChoice WriteRescue(const TTabMemo& pages, const THeldMemo& held, const std::string& dataFolder,
+    const TRescuePlaces& places, std::time_t now)
+{
     std::string lastError = "保存していないメモを退避するフォルダがありません";
-    for (std::string folder : RescueFolderChoices(dataFolder, home ? home : "", state ? state : "", now)) {
-        // A second rescue within the same second gets a folder of its own.
-        struct stat st = {};
-        for (int n = 2; ::lstat(folder.c_str(), &st) == 0; ++n)
-            folder += "-" + std::to_string(n);
-        const std::size_t mark = folder.rfind("/Rivuka");
-        const std::string base = folder.substr(0, mark == std::string::npos ? 0 : mark);
-        if (!MakePrivateFolders(base.empty() ? folder : base, folder)) {
-            lastError = "フォルダ " + folder + " を作成できません";
+    for (TRescueChoice choice : RescueFolderChoices(dataFolder, places, now)) {
+        const std::string folder = MakeNewFolder(choice.Folder);
+        if (folder.empty()) {
+            lastError = "フォルダ " + choice.Folder + " を作成できません";
             continue;
         }
         try {
-            for (const auto& page : pages.Pages) {
-                if (page->Modified)
-                    WriteWholeFile(folder + "/" + TButtonsMemo::FileName(page->PageNumber), page->FileText());
-            }
-            if (!held.Memo.empty())
-                held.Write(folder + "/Rivuka.ini");
-            return folder;
+            WriteInto(folder, pages, held);
+            choice.Folder = folder;
+            return choice;
         } catch (const RivukaError& error) {
             lastError = error.what();
         }

@@ -2,9 +2,10 @@
 //
 // A close by the user asks (TDialogs::AskAfterFailedSave, with SaveFailureQuestion):
 // try again, keep the program open, or put the unsaved memos into the rescue folder
-// and end. Where nobody can answer (a signal, the end of the session, a failure
-// after the rescue was chosen) the rescue is written first and the message says
-// where (ShutdownFailureMessage).
+// and end. When no rescue folder takes them either, the user is asked again
+// (TDialogs::AskAfterFailedRescue): try again or keep the program open. Where
+// nobody can answer (a signal, the end of the session) the rescue is written first
+// and the message says where (ShutdownFailureMessage).
 #pragma once
 
 #include <QString>
@@ -13,6 +14,8 @@
 QString SaveFailureQuestion(const QString& error);
 
 // The message after a failed end: the error, and where the unsaved memos went
-// (rescueFolder), or that they could not be put anywhere (rescueError). Both empty:
-// nothing was unsaved.
-QString ShutdownFailureMessage(const QString& error, const QString& rescueFolder, const QString& rescueError);
+// (rescueFolder; lasting false: a runtime or temporary folder, which does not
+// outlive the session or a reboot), or that they could not be put anywhere
+// (rescueError). Both empty: nothing was unsaved.
+QString ShutdownFailureMessage(
+    const QString& error, const QString& rescueFolder, const QString& rescueError, bool lasting = true);

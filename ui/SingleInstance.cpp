@@ -1,5 +1,7 @@
 #include "SingleInstance.h"
 
+#include "OwnerCommand.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -7,6 +9,7 @@
 #include <QMetaObject>
 #include <poll.h>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -112,7 +115,14 @@ TSingleInstance::TResult TSingleInstance::Acquire()
             ::close(fd);
             if (!heldByAnother)
                 return TResult::Failed;
-            return AskOwnerToActivate() ? TResult::OtherRunning : TResult::NoContact;
+            switch (AskOwnerToActivate()) {
+            case TContact::Answered:
+                return TResult::OtherRunning;
+            case TContact::NoAnswer:
+                return TResult::NoContact;
+            case TContact::OwnerEnded:
+                continue; // the folder may be ours now
+            }
         }
         if (IsStillNamed(fd, LockPath)) {
             LockFd = fd;
@@ -124,20 +134,44 @@ TSingleInstance::TResult TSingleInstance::Acquire()
     }
 }
 
-bool TSingleInstance::AskOwnerToActivate()
+bool TSingleInstance::LockIsHeld() const
+{
+    const int fd = ::open(LockPath.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd); // lets go of a lock taken just now
+    return held;
+}
+
+TSingleInstance::TContact TSingleInstance::AskOwnerToActivate()
 {
     sockaddr_un address;
     if (!ToAddress(QFile::encodeName(SocketPath(Folder)), address))
-        return false;
+        return TContact::NoAnswer;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return false;
+        return TContact::NoAnswer;
     const timeval timeout = TimeoutOf(ContactTimeoutMs);
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
     ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+    // An owner that has taken the lock but is still starting has no socket yet (or
+    // one left by a crashed run that nobody listens on): it is waited for, up to the
+    // same limit, as long as it holds the lock.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ContactTimeoutMs);
+    bool connected = false;
+    while (!(connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)) {
+        const bool notListening = errno == ENOENT || errno == ECONNREFUSED;
+        if (!notListening || std::chrono::steady_clock::now() >= deadline)
+            break;
+        if (!LockIsHeld()) {
+            ::close(fd);
+            return TContact::OwnerEnded;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(ContactRetryMs));
+    }
     const std::size_t length = sizeof ActivateMessage - 1;
-    bool answered = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
-        && ::send(fd, ActivateMessage, length, MSG_NOSIGNAL) == static_cast<ssize_t>(length);
+    bool answered = connected && ::send(fd, ActivateMessage, length, MSG_NOSIGNAL) == static_cast<ssize_t>(length);
     if (answered) {
         // The owner's answer; an owner that closes without one has read the request too.
         char reply[8];
@@ -148,7 +182,7 @@ bool TSingleInstance::AskOwnerToActivate()
         answered = got >= 0;
     }
     ::close(fd);
-    return answered;
+    return answered ? TContact::Answered : TContact::NoAnswer;
 }
 
 void TSingleInstance::StartServer()
@@ -206,9 +240,21 @@ void TSingleInstance::Answer(int connection)
     do
         got = ::recv(connection, bytes, sizeof bytes, 0);
     while (got < 0 && errno == EINTR);
-    if (got <= 0 || !QByteArray::fromRawData(bytes, got).contains("activate"))
+    const std::optional<TOwnerCommand> command
+        = got > 0 ? ParseOwnerCommand(QByteArrayView(bytes, got)) : std::nullopt;
+    if (!command)
         return;
     ::send(connection, AnswerMessage, sizeof AnswerMessage - 1, MSG_NOSIGNAL);
-    // The window comes forward on its own thread, when its event loop next runs.
-    QMetaObject::invokeMethod(this, [this] { emit ActivationRequested(); }, Qt::QueuedConnection);
+    // The window changes on its own thread, when its event loop next runs.
+    QMetaObject::invokeMethod(
+        this,
+        [this, command] {
+            if (*command == TOwnerCommand::Hide)
+                emit HideRequested();
+            else if (*command == TOwnerCommand::Toggle)
+                emit ToggleRequested();
+            else
+                emit ActivationRequested();
+        },
+        Qt::QueuedConnection);
 }

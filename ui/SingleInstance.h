@@ -3,7 +3,8 @@
 // The owner holds a lock on a file in the data folder and listens on a local
 // socket named after the folder. A second start on the same folder finds the lock
 // taken, asks the owner through that socket to bring its window forward, and ends
-// without touching any other file.
+// without touching any other file. The same socket takes the commands of
+// `rivuka --show`, `--hide` and `--toggle` (OwnerCommand.h).
 //
 // The lock is the kernel's (flock), not QLockFile: the kernel lets it go when its
 // process ends in any way, so a crashed run never leaves a stale lock, and taking
@@ -15,7 +16,10 @@
 // The owner answers on a thread of its own, so a second start gets its answer at
 // once even while the window is busy (a download, a modal box, a slow start); the
 // window is brought forward when its event loop next runs. A second start waits up
-// to ContactTimeoutMs for the answer.
+// to ContactTimeoutMs for the answer, also for an owner that has taken the lock but
+// does not listen yet (it is still starting): only an owner that took the call and
+// gave no answer in that time is busy. An owner that ends meanwhile leaves the
+// folder to the second start.
 #pragma once
 
 #include <QObject>
@@ -49,13 +53,25 @@ public:
 
     // How long a second start waits for the owner's answer.
     static constexpr int ContactTimeoutMs = 10000;
+    // How often it looks again for an owner that does not listen yet.
+    static constexpr int ContactRetryMs = 50;
 
 signals:
-    // A second start asked the owner to bring its window forward.
+    // A second start or `rivuka --show` asked the owner to bring its window forward.
     void ActivationRequested();
+    // `rivuka --hide` and `rivuka --toggle` (OwnerCommand.h).
+    void HideRequested();
+    void ToggleRequested();
 
 private:
-    bool AskOwnerToActivate();
+    enum class TContact {
+        Answered,
+        NoAnswer, // the owner took the call and did not answer in time
+        OwnerEnded, // the owner let go of the lock before it listened
+    };
+    TContact AskOwnerToActivate();
+    // Whether some process holds the lock on the lock file.
+    bool LockIsHeld() const;
     void StartServer();
     void Serve(); // the answering thread
     void Answer(int connection);

@@ -1,5 +1,7 @@
 #include "SpeedButton.h"
 
+#include "FocusFrame.h"
+
 #include <QPainter>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -21,6 +23,10 @@ void TSpeedButton::paintEvent(QPaintEvent* event)
 {
     if (!isChecked()) {
         QToolButton::paintEvent(event);
+        if (hasFocus()) {
+            QPainter painter(this);
+            DrawFocusFrame(painter, rect(), palette().color(QPalette::ButtonText));
+        }
         return;
     }
     QStylePainter painter(this);
@@ -34,4 +40,6 @@ void TSpeedButton::paintEvent(QPaintEvent* event)
     option.state |= QStyle::State_Sunken | QStyle::State_On;
     option.palette.setColor(QPalette::Button, face);
     painter.drawControl(QStyle::CE_ToolButtonLabel, option);
+    if (hasFocus())
+        DrawFocusFrame(painter, rect(), colours.color(QPalette::ButtonText));
 }

@@ -1,11 +1,13 @@
 #include "TF_About.h"
 
+#include "AccessibleNames.h"
 #include "AppIcon.h"
 #include "BuildInfo.h"
 #include "ShownFont.h"
 #include "SupportPage.h"
 
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,6 +138,7 @@ void TF_About::CreateControls()
 
     setTabOrder(Button1, Edit_Site);
     setTabOrder(Edit_Site, Memo1);
+    AccessibleNames::NameControls(this, "F_About");
 
     FormCreate();
 }
@@ -179,6 +182,14 @@ void TF_About::Button1Click()
 
 bool TF_About::eventFilter(QObject* watched, QEvent* event)
 {
+    // Enter on the site field opens the page, as a click does.
+    if (watched == Edit_Site && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Edit_SiteClick();
+            return true;
+        }
+    }
     if (watched == Edit_Site && event->type() == QEvent::MouseButtonRelease
         && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
         && Edit_Site->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {

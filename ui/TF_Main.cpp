@@ -2,7 +2,9 @@
 
 #include "CommandGuard.h"
 #include "DataFileNames.h"
+#include "EarlierVersions.h"
 #include "FileNameEx.h"
+#include "MainAccess.h"
 #include "MainSettings.h"
 #include "MemoSafety.h"
 #include "MemoEdit.h"
@@ -10,6 +12,7 @@
 #include "RivukaError.h"
 #include "SecretClipboard.h"
 #include "SjisBridge.h"
+#include "StatusPanel.h"
 #include "SupportEditor.h"
 #include "TF_View.h"
 #include "WindowPlace.h"
@@ -42,6 +45,7 @@ TF_Main::TF_Main(const std::string& dataFolder, TDialogs& dialogs, QWidget* pare
     CreateFind();
     CreateSecretControls();
     FormCreate(this);
+    new TMainAccess(this, *this);
 }
 
 TF_Main::~TF_Main()
@@ -165,6 +169,9 @@ void TF_Main::LoadSettings()
     EditSupport->Refresh();
     EditSupport->BrowserPath = s.WebBrowser;
     SecretCopies->SetClearSeconds(s.SecretClearSeconds);
+    const int budgetMB = s.BackupSizeMB >= 0 ? s.BackupSizeMB : EarlierVersions::DefaultSizeBudgetMB;
+    EarlierVersions::SetSizeBudget(std::uint64_t(budgetMB) * 1024 * 1024);
+    Resident = TResidentSettings::From(s);
 }
 
 void TF_Main::SaveSettings()
@@ -182,6 +189,7 @@ void TF_Main::SaveSettings()
     s.FontName = EditSupport->GetFontName();
     s.WebBrowser = EditSupport->BrowserPath;
     s.SecretClearSeconds = SecretCopies->ClearSeconds();
+    Resident.To(s);
     s.Write(SettingsPath());
 }
 
@@ -193,7 +201,9 @@ void TF_Main::SaveForSessionEnd()
     try {
         CommitAndWriteFiles();
     } catch (const std::exception& error) {
-        KeepUnsavedMemos(error.what());
+        QString message;
+        KeepUnsavedMemos(error.what(), &message);
+        Dialogs.ShowError(this, message);
     }
 }
 
@@ -204,12 +214,14 @@ void TF_Main::BringToFront()
     show();
     raise();
     activateWindow();
+    if (!FirstShow)
+        Buttons[Presenter->Page().GetButtonIndex()]->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TF_Main::SetStatusText(int panel, const QString& text)
 {
     if (panel >= 0 && panel < static_cast<int>(StatusPanels.size()))
-        StatusPanels[panel]->setText(text);
+        ShowStatusText(StatusPanels[panel], text);
 }
 
 QString TF_Main::StatusText(int panel) const
@@ -244,6 +256,12 @@ void TF_Main::showEvent(QShowEvent* event)
 
 void TF_Main::closeEvent(QCloseEvent* event)
 {
+    // The close box (a close from outside the program) hides; 終了 closes from inside.
+    if (CloseBoxHides && event->spontaneous() && !Unattended) {
+        event->ignore();
+        emit HideAsked();
+        return;
+    }
     if (!SaveBeforeClose()) {
         event->ignore();
         return;

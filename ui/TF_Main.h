@@ -39,6 +39,7 @@
 
 #include "EditSupport.h"
 #include "MainControls.h"
+#include "ResidentSettings.h"
 #include "MemoPresenter.h"
 
 #include <QColor>
@@ -83,7 +84,8 @@ public:
     // Commit, save of the modified pages and settings, for the end of the desktop
     // session (the program may be killed right after).
     void SaveForSessionEnd();
-    // Brings the window to the front (a second start of the program asked for it).
+    // Brings the window to the front with the focus on the memo buttons (a second
+    // start, `rivuka --show`, the tray icon or the global key asked for it).
     void BringToFront();
     QString StatusText(int panel) const;
     // Places the window from the settings file before its first show.
@@ -98,6 +100,18 @@ public:
     // memos went.
     bool EndRun();
 
+    // ---- hidden and shown from anywhere (TF_MainResident.cpp, Resident.h) ----
+    // What a hide saves first: the commit and page save of the save command. False
+    // when it failed (the message said so); the window then stays.
+    bool SaveBeforeHide();
+    // With the tray icon on, the close box hides the window (HideAsked) and the
+    // program goes on; 終了, a signal and the end of the session still end it.
+    void SetCloseBoxHides(bool on) { CloseBoxHides = on; }
+    // The tray icon and the global key, kept in the settings file with the rest.
+    const TResidentSettings& ResidentSettings() const { return Resident; }
+    void SetResidentSettings(const TResidentSettings& settings) { Resident = settings; }
+    QString PageTitle(int page) const;
+
     // ---- a data folder that cannot be written (TF_MainReadOnly.cpp) ----
     // Before the first show: the memos are shown in view mode only, the title bar
     // and the status bar say that changes cannot be saved, and nothing is written.
@@ -107,6 +121,10 @@ public:
 signals:
     // The window was closed: the program ends.
     void Closed();
+    // The close box was pressed while it hides the window.
+    void HideAsked();
+    // The menu item of the tray icon and global key settings was chosen.
+    void ResidentSettingsAsked();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -128,13 +146,16 @@ private:
 
     // A close by the user saves first; false keeps the window open.
     bool SaveBeforeClose();
-    // After a failed end: the rescue folder, stderr and the message.
-    void KeepUnsavedMemos(const char* error);
+    // After a failed end: the rescue folder and stderr; *message is what to show.
+    // False when the memos were unsaved and no place took them.
+    bool KeepUnsavedMemos(const char* error, QString* message);
     void ShowReadOnlyState();
     bool ReadOnlyData = false;
     bool Unattended = false; // nobody can answer a question at the close
     bool RunEnded = false; // EndRun has run
     bool RescuedAtClose = false; // the user chose the rescue folder at the close
+    bool CloseBoxHides = false;
+    TResidentSettings Resident;
 
     // ---- controls (TF_MainLayout.cpp) ----
     void CreateControls();
@@ -174,6 +195,7 @@ private:
     void RichEditKeyUp(QObject* Sender);
     // Characters without a code page 932 form were replaced where they entered the editor.
     void ShowUnmappableReplaced(int count);
+    void ShowNulReplaced(int count);
 
     // ---- menus and the window's own commands (TF_MainMenus.cpp) ----
     void CreateMenus();
@@ -188,6 +210,7 @@ private:
     void MM_Help_WebClick(QObject* Sender);
     void MM_AboutClick(QObject* Sender);
     void PM_ViewFormClick(QObject* Sender);
+    void MM_ResidentClick(QObject* Sender);
 
     // ---- reordering and the temporary memory (TF_MainReorder.cpp) ----
     void SpeedButton_DownClick(QObject* Sender);

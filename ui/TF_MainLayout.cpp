@@ -8,6 +8,7 @@
 #include "Palette.h"
 #include "ShownFont.h"
 #include "SpeedButton.h"
+#include "StatusPanel.h"
 #include "TF_Main.h"
 #include "ToolText.h"
 #include "UrlDropEdit.h"
@@ -358,7 +359,7 @@ void TF_Main::CreateControls()
     const int widths[4] = {182, 100, 60, 50};
     const Qt::Alignment alignments[4] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignHCenter, Qt::AlignLeft};
     for (int i = 0; i < 4; ++i) {
-        auto* panel = new QLabel(StatusBar1);
+        auto* panel = new TStatusPanel(TStatusPanel::TOwner::Main, i, StatusBar1);
         panel->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setAlignment(alignments[i] | Qt::AlignVCenter);
@@ -379,6 +380,7 @@ void TF_Main::CreateControls()
         [this] { RunGuarded(Dialogs, this, [this] { RichEditKeyUp(RichEdit); }); });
     connect(
         RichEdit, &TMemoEdit::UnmappableReplaced, this, [this](int count) { ShowUnmappableReplaced(count); });
+    connect(RichEdit, &TMemoEdit::NulReplaced, this, [this](int count) { ShowNulReplaced(count); });
     connect(RichEdit, &TMemoEdit::InsertFailed, this,
         [this](const QString& message) { Dialogs.ShowError(this, message); });
 

@@ -1,5 +1,6 @@
 // The main window as the memo presenter's view, and the user's choices of slot,
 // page and restore forwarded to it.
+#include "AccessibleInterfaces.h"
 #include "ColorNumber.h"
 #include "Dialogs.h"
 #include "MemoEdit.h"
@@ -19,6 +20,7 @@ void TF_Main::ShowTabTitle(int page, const std::string& title)
 {
     // Every new text makes a shown tab strip measure all its tabs again.
     const QString text = SjisToQString(title);
+    NamePageTab(TabControl1, page, text);
     if (TabControl1->tabText(page) != text)
         TabControl1->setTabText(page, text);
 }

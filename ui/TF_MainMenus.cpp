@@ -154,6 +154,7 @@ void TF_Main::CreateMenus()
             &TF_Main::MM_ButtonTitle_LeftClick},
         {1, nullptr, &TMainControls::MM_SecretClearTime, "MM_SecretClearTime", "秘密のコピーを消すまでの秒数…",
             &TF_Main::MM_SecretClearTimeClick},
+        {1, nullptr, &TMainControls::MM_Resident, "MM_Resident", "トレイとキー…", &TF_Main::MM_ResidentClick},
         {0, &TMainControls::MM_Help, nullptr, "MM_Help", "ﾍﾙﾌﾟ(&H)", nullptr},
         {1, nullptr, &TMainControls::MM_Help_Web, "MM_Help_Web", "サポートサイト (web)", &TF_Main::MM_Help_WebClick},
         {1, nullptr, &TMainControls::MM_About, "MM_About", "バージョン情報", &TF_Main::MM_AboutClick},

@@ -37,9 +37,17 @@ bool TF_Main::SaveBeforeClose()
             if (choice == TSaveFailureChoice::KeepOpen)
                 return false;
             if (choice == TSaveFailureChoice::RescueAndEnd) {
-                KeepUnsavedMemos(error.what());
-                RescuedAtClose = true;
-                return true;
+                QString message;
+                if (KeepUnsavedMemos(error.what(), &message)) {
+                    Dialogs.ShowError(this, message);
+                    RescuedAtClose = true;
+                    return true;
+                }
+                // No place took them: the user decides again rather than lose them.
+                if (Unattended)
+                    return true; // EndRun tries once more
+                if (Dialogs.AskAfterFailedRescue(this, message) == TSaveFailureChoice::KeepOpen)
+                    return false;
             }
         }
     }
@@ -58,28 +66,33 @@ bool TF_Main::EndRun()
         CommitAndWriteFiles();
         return true;
     } catch (const std::exception& error) {
-        KeepUnsavedMemos(error.what());
+        QString message;
+        KeepUnsavedMemos(error.what(), &message);
+        Dialogs.ShowError(this, message);
         return false;
     }
 }
 
-void TF_Main::KeepUnsavedMemos(const char* error)
+bool TF_Main::KeepUnsavedMemos(const char* error, QString* message)
 {
     THeldMemo held;
     held.Memo = Presenter->HeldMemo();
     held.TopPos = Presenter->HeldTopPos();
     held.Caption = Presenter->HeldCaption();
-    QString folder, rescueError;
+    TRescueChoice rescue;
+    QString rescueError;
     if (HasUnsavedMemos(Presenter->Pages(), held)) {
         try {
-            folder = QFile::decodeName(WriteRescue(Presenter->Pages(), held, DataFolderPath, std::time(nullptr)).c_str());
+            rescue = WriteRescue(
+                Presenter->Pages(), held, DataFolderPath, TRescuePlaces::FromEnvironment(), std::time(nullptr));
         } catch (const std::exception& failure) {
             rescueError = QString::fromUtf8(failure.what());
         }
     }
-    const QString message = ShutdownFailureMessage(QString::fromUtf8(error), folder, rescueError);
+    *message = ShutdownFailureMessage(
+        QString::fromUtf8(error), QFile::decodeName(rescue.Folder.c_str()), rescueError, rescue.Lasting);
     // Said on stderr first: the message box may wait for somebody who is not there.
-    std::fprintf(stderr, "Rivuka: %s\n", message.toUtf8().constData());
+    std::fprintf(stderr, "Rivuka: %s\n", message->toUtf8().constData());
     std::fflush(stderr);
-    Dialogs.ShowError(this, message);
+    return rescueError.isEmpty();
 }

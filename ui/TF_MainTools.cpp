@@ -90,6 +90,7 @@ void TF_Main::StaticText_OrikaesiMouseUp(QObject* Sender)
     StaticText_Orikaesi->setFont(font);
     SetTextColor(StaticText_Orikaesi, WrapOn ? Palette::BlueText() : Palette::RedText());
     EditSupport->SetTopPos(top);
+    StaticText_Orikaesi->SetChecked(WrapOn);
     ShowPressed(static_cast<TToolText*>(Sender), false);
 }
 
@@ -126,4 +127,9 @@ void TF_Main::RichEditKeyUp(QObject*)
 void TF_Main::ShowUnmappableReplaced(int count)
 {
     SetStatusText(3, QStringLiteral(" %1 文字を ? に置換").arg(count));
+}
+
+void TF_Main::ShowNulReplaced(int count)
+{
+    SetStatusText(3, QStringLiteral(" NUL 文字 %1 個を空白に置換").arg(count));
 }

@@ -1,5 +1,6 @@
 #include "TF_Search.h"
 
+#include "AccessibleNames.h"
 #include "SecretMask.h"
 #include "SjisBridge.h"
 #include "TabMemo.h"
@@ -13,7 +14,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
-#include <QTreeView>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <array>
 
@@ -129,6 +130,8 @@ public:
             return role == MarkStartRole ? static_cast<int>(hit.Hit.Start - from + (from > hit.Hit.LineStart))
                                          : static_cast<int>(hit.Hit.End - hit.Hit.Start);
         }
+        if (role == Qt::AccessibleTextRole)
+            return AccessibleNames::SearchHitCell(index.column(), data(index, Qt::DisplayRole).toString());
         if (role != Qt::DisplayRole && role != Qt::ToolTipRole)
             return {};
         switch (index.column()) {
@@ -196,17 +199,23 @@ TF_Search::TF_Search(TSourceReader reader, QWidget* parent)
     CheckBox_ShowSecrets->setObjectName(QStringLiteral("CheckBox_ShowSecrets"));
     CheckBox_ShowSecrets->setToolTip(QStringLiteral("秘密のメモの行を伏せ字にせずに一覧に出します"));
     column->addWidget(CheckBox_ShowSecrets);
-    List_Hits = new QTreeView(this);
+    // A table, which a screen reader reads row by row with the columns' titles; it
+    // looks like a plain list: no grid, no row numbers, one line per hit.
+    List_Hits = new QTableView(this);
     List_Hits->setObjectName(QStringLiteral("List_Hits"));
-    List_Hits->setRootIsDecorated(false);
-    List_Hits->setUniformRowHeights(true);
-    List_Hits->setAllColumnsShowFocus(true);
+    List_Hits->setShowGrid(false);
+    List_Hits->verticalHeader()->hide();
+    List_Hits->verticalHeader()->setDefaultSectionSize(List_Hits->fontMetrics().height() + 4);
+    List_Hits->setWordWrap(false);
+    List_Hits->setTabKeyNavigation(false);
+    List_Hits->setSelectionMode(QAbstractItemView::SingleSelection);
     List_Hits->setSelectionBehavior(QAbstractItemView::SelectRows);
     List_Hits->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Model = new TFoundHitsModel(Store, this);
     List_Hits->setModel(Model);
     List_Hits->setItemDelegateForColumn(ColumnText, new TMarkedLineDelegate(List_Hits));
-    List_Hits->header()->setStretchLastSection(true);
+    List_Hits->horizontalHeader()->setStretchLastSection(true);
+    List_Hits->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     List_Hits->setColumnWidth(ColumnPage, 90);
     List_Hits->setColumnWidth(ColumnSlot, 140);
     List_Hits->setColumnWidth(ColumnLine, 50);
@@ -214,6 +223,8 @@ TF_Search::TF_Search(TSourceReader reader, QWidget* parent)
     Label_Count = new QLabel(this);
     Label_Count->setObjectName(QStringLiteral("Label_Count"));
     column->addWidget(Label_Count);
+
+    AccessibleNames::NameControls(this, "F_Search");
 
     connect(Edit_Search, &QLineEdit::textChanged, this, &TF_Search::Search);
     connect(CheckBox_ShowSecrets, &QCheckBox::toggled, this, &TF_Search::Search);

@@ -18,7 +18,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
-class QTreeView;
+class QTableView;
 class TFoundHitsModel;
 class TTabMemo;
 
@@ -52,7 +52,7 @@ public:
     const QString& Query() const { return LastQuery; }
 
     QLineEdit* Edit_Search = nullptr;
-    QTreeView* List_Hits = nullptr;
+    QTableView* List_Hits = nullptr;
     QLabel* Label_Count = nullptr;
     QCheckBox* CheckBox_ShowSecrets = nullptr; // 「表示」: secret memos' lines in clear
 

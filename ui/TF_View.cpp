@@ -1,11 +1,14 @@
 #include "TF_View.h"
 
+#include "AccessibleNames.h"
 #include "CommandGuard.h"
 #include "Dialogs.h"
 #include "EditorCommands.h"
+#include "FocusKeys.h"
 #include "MemoEdit.h"
 #include "ShownFont.h"
 #include "SjisBridge.h"
+#include "StatusPanel.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -23,6 +26,8 @@ TF_View::TF_View(TDialogs& dialogs, QWidget* parent)
     CreateControls();
     FormCreate(this);
     CreateMenu();
+    AccessibleNames::NameControls(this, "F_View");
+    LeaveWithCtrlTab(RichEdit1);
 }
 
 TF_View::~TF_View()
@@ -72,7 +77,7 @@ void TF_View::CreateControls()
     column->addWidget(StatusBar1);
     const int widths[3] = {100, 60, 50};
     for (int i = 0; i < 3; ++i) {
-        auto* panel = new QLabel(StatusBar1);
+        auto* panel = new TStatusPanel(TStatusPanel::TOwner::Viewer, i, StatusBar1);
         panel->setObjectName(QStringLiteral("StatusBar1_Panel%1").arg(i));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         panel->setAlignment((i < 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -98,7 +103,7 @@ void TF_View::CreateControls()
         [this] { RunGuarded(Dialogs, this, [this] { RichEdit1MouseUp(RichEdit1); }); });
     // Panel 2 is free: it tells about characters that had no code page 932 form.
     connect(RichEdit1, &TMemoEdit::UnmappableReplaced, this,
-        [this](int count) { StatusPanels[2]->setText(QStringLiteral(" %1 文字を ? に置換").arg(count)); });
+        [this](int count) { ShowStatusText(StatusPanels[2], QStringLiteral(" %1 文字を ? に置換").arg(count)); });
     connect(RichEdit1, &TMemoEdit::InsertFailed, this,
         [this](const QString& message) { Dialogs.ShowError(this, message); });
 }

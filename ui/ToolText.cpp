@@ -1,7 +1,10 @@
 #include "ToolText.h"
 
 #include "ColorNumber.h"
+#include "FocusFrame.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,6 +15,25 @@ TToolText::TToolText(QWidget* parent)
     // The one-pixel border is drawn by paintEvent, inside these margins.
     setContentsMargins(1, 1, 1, 1);
     setAutoFillBackground(true);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void TToolText::Press()
+{
+    emit Pressed(Qt::LeftButton);
+    emit Released(Qt::LeftButton);
+    emit Clicked();
+}
+
+void TToolText::SetChecked(bool on)
+{
+    if (Checked == on)
+        return;
+    Checked = on;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(this, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void TToolText::mousePressEvent(QMouseEvent* event)
@@ -36,6 +58,30 @@ void TToolText::mouseReleaseEvent(QMouseEvent* event)
         emit Clicked();
 }
 
+void TToolText::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && !event->isAutoRepeat()
+        && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        Press();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void TToolText::focusInEvent(QFocusEvent* event)
+{
+    QLabel::focusInEvent(event);
+    update();
+}
+
+void TToolText::focusOutEvent(QFocusEvent* event)
+{
+    QLabel::focusOutEvent(event);
+    update();
+}
+
 // The single-line border stays dark whatever colour the caption has (a red or
 // blue caption must not colour the border with it).
 void TToolText::paintEvent(QPaintEvent* event)
@@ -44,4 +90,6 @@ void TToolText::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setPen(DefaultTextColor());
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    if (hasFocus())
+        DrawFocusFrame(painter, rect(), palette().color(QPalette::WindowText));
 }

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "FindCommand.h"
+#include "OwnerCommand.h"
 #include "Program.h"
 
 #include <QApplication>
@@ -17,6 +18,18 @@ int main(int argc, char* argv[])
     if (line.Find) {
         QCoreApplication app(argc, argv); // no display
         return RunFindCommand(line.FindText, line.DataDir, line.ShowSecrets);
+    }
+
+    // A command for the running program: answered without a display. With no
+    // program running, --show and --toggle go on to start it.
+    if (line.Command != TOwnerCommand::None) {
+        std::optional<int> code;
+        {
+            QCoreApplication app(argc, argv); // no display
+            code = RunOwnerCommand(line.Command, line.DataDir);
+        }
+        if (code)
+            return *code;
     }
 
     QApplication app(argc, argv);

@@ -63,6 +63,8 @@ TEST(MainSettings, ReadsEachValueWithItsSpellingAndDefault)
              s.FontSize = 11;
              s.FontName = "Noto";
          })},
+        {"the budget of backup/ in MB, 0 for none", "[Option]\r\nBackupSizeMB=0\r\n",
+            With([](TMainSettings& s) { s.BackupSizeMB = 0; })},
     };
     for (const TReadCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -83,6 +85,7 @@ TEST(MainSettings, ReadsEachValueWithItsSpellingAndDefault)
         EXPECT_EQ(s.FontSize, e.FontSize);
         EXPECT_EQ(s.FontName, e.FontName);
         EXPECT_EQ(s.WebBrowser, e.WebBrowser);
+        EXPECT_EQ(s.BackupSizeMB, e.BackupSizeMB);
     }
 }
 
@@ -108,6 +111,40 @@ TEST(MainSettings, RewriteKeepsForeignSectionsAndKeysInTheirPlaces)
         "[Font]\r\nSize=9\r\nName=\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e\r\n\r\n"
         "[Option]\r\nWebBrowser=\r\n\r\n");
     EXPECT_EQ(TMainSettings::Read(QFile::encodeName(path).toStdString()).Title, " spaced");
+
+    // The budget is written once it is not the default.
+    s.BackupSizeMB = 50;
+    s.Write(QFile::encodeName(path).toStdString());
+    EXPECT_NE(ReadBytes(path).find("[Option]\r\nWebBrowser=\r\nBackupSizeMB=50\r\n"), std::string::npos);
+    EXPECT_EQ(TMainSettings::Read(QFile::encodeName(path).toStdString()).BackupSizeMB, 50);
+}
+
+TEST(MainSettings, TrayIconAndKeyAreWrittenOnlyOnceTheyDifferFromTheirDefaults)
+{
+    QTemporaryDir folder;
+    const std::string path = QFile::encodeName(folder.filePath("Rivuka.ini")).toStdString();
+    const std::string firstRun = "[Form]\r\nLeft=200\r\nTop=200\r\nHight=445\r\nWidth=640\r\nTitle=\r\n\r\n"
+                                 "[Edit]\r\nTabIndex=0\r\nTopTrim=1\r\nTitleAlign_Left=1\r\n\r\n"
+                                 "[Font]\r\nSize=9\r\nName=\x82\x6c\x82\x72\x20\x83\x53\x83\x56\x83\x62\x83\x4e\r\n\r\n"
+                                 "[Option]\r\nWebBrowser=\r\n";
+    TMainSettings s;
+    s.Write(path);
+    EXPECT_EQ(ReadBytes(QString::fromStdString(path)), firstRun + "\r\n");
+
+    s.TrayIcon = true;
+    s.GlobalKey = "Ctrl+Alt+M";
+    s.Write(path);
+    EXPECT_EQ(ReadBytes(QString::fromStdString(path)), firstRun + "TrayIcon=1\r\nGlobalKey=Ctrl+Alt+M\r\n\r\n");
+    EXPECT_TRUE(TMainSettings::Read(path).TrayIcon);
+    EXPECT_EQ(TMainSettings::Read(path).GlobalKey, "Ctrl+Alt+M");
+
+    // Turned off again: the keys stay and say so.
+    s.TrayIcon = false;
+    s.GlobalKey.clear();
+    s.Write(path);
+    EXPECT_EQ(ReadBytes(QString::fromStdString(path)), firstRun + "TrayIcon=0\r\nGlobalKey=\r\n\r\n");
+    EXPECT_FALSE(TMainSettings::Read(path).TrayIcon);
+    EXPECT_EQ(TMainSettings::Read(path).GlobalKey, "");
 }
 
 } // namespace

@@ -9,7 +9,11 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 // A fresh folder under the temporary folder, removed with everything in it.
 class TempFolder
@@ -95,3 +99,42 @@ private:
     rlimit Saved {};
     void (*OldHandler)(int) = nullptr;
 };
+
+// Runs action in a child process whose folder is a fresh tmpfs of the given size (a
+// full disk, as root meets it too), in a mount namespace of its own so that nothing
+// outside the test sees it. Returns what action returned, or "no mount" when no
+// tmpfs can be mounted here.
+template<class F> std::string OnSmallDisk(const std::string& folder, const char* size, F&& action)
+{
+    int report[2];
+    if (::pipe(report) != 0) {
+        return "no pipe";
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(report[0]);
+        const std::string options = std::string("size=") + size;
+        const bool mounted = (::unshare(CLONE_NEWNS) == 0 || ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0)
+            && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0
+            && ::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+        std::string text = "no mount";
+        if (mounted) {
+            try {
+                text = action();
+            } catch (const std::exception& error) {
+                text = std::string("exception: ") + error.what();
+            }
+        }
+        (void)!::write(report[1], text.data(), text.size());
+        ::_exit(0);
+    }
+    ::close(report[1]);
+    std::string text;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(report[0], buffer, sizeof buffer)) > 0;) {
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(report[0]);
+    ::waitpid(child, nullptr, 0);
+    return text;
+}

@@ -173,7 +173,7 @@ TEST(CheckedFileWrite, AVersionThatCannotBeKeptDoesNotStopTheSave)
     EXPECT_EQ(result.BackupError, "ファイル " + folder.File("backup") + " を作成できません");
 }
 
-TEST(EarlierVersions, PruningKeepsTheLastTenOnePerHourAndThirtyDays)
+TEST(EarlierVersions, PruningKeepsTheLastTenHourlyForTwoDaysAndDailyForThirty)
 {
     TempFolder folder;
     const std::string path = folder.File("TabData_03.ini");
@@ -190,20 +190,121 @@ TEST(EarlierVersions, PruningKeepsTheLastTenOnePerHourAndThirtyDays)
     EarlierVersions::Keep(path, "v" + std::to_string(count - 1), 0, now);
     const std::vector<TEarlierVersion> versions = EarlierVersions::List(path);
     ASSERT_FALSE(versions.empty());
-    // The last 10 saves, then one per hour back to 30 days.
+    // The last 10 saves, then one per hour for two days, then one per day to 30 days.
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(versions[i].ReplacedAt, now - i * 20 * 60);
     }
+    constexpr std::time_t Day = 24 * 60 * 60;
     std::set<std::string> hours;
+    std::set<std::string> days;
     for (std::size_t i = 10; i < versions.size(); ++i) {
-        EXPECT_TRUE(hours.insert(versions[i].Stamp.substr(0, 11)).second) << versions[i].Stamp;
-        EXPECT_LE(now - versions[i].ReplacedAt, 30 * 24 * 60 * 60);
+        const std::time_t age = now - versions[i].ReplacedAt;
+        if (age <= 2 * Day) {
+            EXPECT_TRUE(hours.insert(versions[i].Stamp.substr(0, 11)).second) << versions[i].Stamp;
+        } else {
+            EXPECT_TRUE(days.insert(versions[i].Stamp.substr(0, 8)).second) << versions[i].Stamp;
+            EXPECT_LE(age, 30 * Day) << versions[i].Stamp;
+        }
     }
-    EXPECT_GE(versions.size(), 30u * 24 - 2);
-    EXPECT_LE(versions.size(), 30u * 24 + 10);
+    EXPECT_GE(hours.size(), 2u * 24 - 4);
+    EXPECT_GE(days.size(), 27u);
+    EXPECT_LE(versions.size(), 10u + 2 * 24 + 30);
     // Newest first; another file's versions are neither listed nor pruned.
     EXPECT_EQ(ReadBytes(versions.front().Path), "v" + std::to_string(count - 1));
     EXPECT_EQ(EarlierVersions::List(folder.File("TabData_04.ini")).size(), 1u);
+}
+
+// A page saved many times a second, and after the clock was set back: the order of
+// the names stays the order of the saves, so the pruning never takes the newest
+// versions for the oldest.
+TEST(EarlierVersions, ManyVersionsInOneSecondKeepTheNewest)
+{
+    TempFolder folder;
+    const std::string path = folder.File("TabData_00.ini");
+    const std::time_t now = At(2026, 12, 15, 8, 30, 12);
+    constexpr int Saves = 40;
+    for (int i = 0; i < Saves; ++i) {
+        EarlierVersions::Keep(path, "v" + std::to_string(i), 0, now);
+    }
+    EarlierVersions::Keep(path, "after the clock went back", 0, now - 3600);
+    const std::vector<TEarlierVersion> versions = EarlierVersions::List(path);
+    // The last ten, and the newest of the rest as the one of its hour.
+    ASSERT_EQ(versions.size(), std::size_t(EarlierVersions::KeepLast) + 1);
+    EXPECT_EQ(ReadBytes(versions[0].Path), "after the clock went back");
+    for (std::size_t i = 1; i < versions.size(); ++i) {
+        EXPECT_EQ(ReadBytes(versions[i].Path), "v" + std::to_string(Saves - i)) << versions[i].Path;
+    }
+}
+
+// The whole folder is held to its budget: the oldest versions of any file go first,
+// the newest of each file stays.
+TEST(EarlierVersions, TheFolderIsHeldToItsSizeBudget)
+{
+    TempFolder folder;
+    const std::uint64_t before = EarlierVersions::SizeBudget();
+    EarlierVersions::SetSizeBudget(100 * 1024);
+    const std::time_t start = At(2026, 12, 1, 8, 0, 0);
+    const std::string big(20 * 1024, 'b');
+    // An hour apart, so that the rules alone would keep every one.
+    for (int i = 0; i < 12; ++i) {
+        EarlierVersions::Keep(folder.File("TabData_00.ini"), big + std::to_string(i), 0, start + i * 3600);
+        if (i == 0) {
+            EarlierVersions::Keep(folder.File("TabData_01.ini"), "small and old", 0, start);
+        }
+    }
+    EarlierVersions::SetSizeBudget(before);
+    std::uint64_t total = 0;
+    for (const auto& entry : fs::directory_iterator(folder.File("backup"))) {
+        total += entry.file_size();
+    }
+    EXPECT_LE(total, 100u * 1024);
+    const std::vector<TEarlierVersion> kept = EarlierVersions::List(folder.File("TabData_00.ini"));
+    ASSERT_GE(kept.size(), 3u);
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(ReadBytes(kept[i].Path), big + std::to_string(11 - i));
+    }
+    ASSERT_EQ(EarlierVersions::List(folder.File("TabData_01.ini")).size(), 1u);
+}
+
+// A page of another mode than 0600 gets a copy as its earlier version. On a disk
+// with room for the save but not for the save and the copy together, the save goes
+// ahead.
+TEST(CheckedFileWrite, ACopiedVersionNeverTakesTheRoomTheSaveNeeds)
+{
+    TempFolder folder;
+    const std::string path = folder.File("TabData_00.ini");
+    // 40 KB old and new: the tmpfs of 100 KB holds two of them, not three.
+    const std::string text = OnSmallDisk(folder.Path(), "100k", [&] {
+        WriteBytes(path, std::string(40000, 'o'));
+        ::chmod(path.c_str(), 0644);
+        const TDisk disk(path);
+        std::string saved = ErrorOf([&] {
+            const TCheckedWriteResult result
+                = WriteCheckedFile(path, disk.View(), disk.Print, disk.Print, std::string(40000, 'n'));
+            if (!result.BackupError.empty()) {
+                throw RivukaError("told: " + result.BackupError);
+            }
+        });
+        const std::vector<TEarlierVersion> versions = EarlierVersions::List(path);
+        return saved + "|" + ReadBytes(path).substr(0, 1) + "|" + std::to_string(versions.size());
+    });
+    if (text == "no mount") {
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    }
+    EXPECT_EQ(text, "no error|n|1");
+}
+
+TEST(EarlierVersions, TheOwnerRemovesTemporaryFilesOfVersions)
+{
+    TempFolder folder;
+    fs::create_directory(folder.File("backup"));
+    WriteBytes(folder.File("backup/TabData_00.20261215-083012.ini.tmp"), "half a ver");
+    WriteBytes(folder.File("backup/TabData_00.20261215-083011.ini"), "a version");
+    fs::create_directory(folder.File("backup/odd.tmp")); // a folder is not a file of ours
+    EXPECT_EQ(EarlierVersions::RemoveStaleTemporaryFiles(folder.Path()), 1);
+    EXPECT_EQ(NamesIn(folder.File("backup")),
+        std::vector<std::string>({"TabData_00.20261215-083011.ini", "odd.tmp"}));
+    EXPECT_EQ(EarlierVersions::RemoveStaleTemporaryFiles(folder.File("missing")), 0);
 }
 
 TEST(EarlierVersions, TwoInOneSecondAndTheSavedTime)

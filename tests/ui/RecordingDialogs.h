@@ -50,6 +50,16 @@ public:
         }
         return answer;
     }
+    TSaveFailureChoice AskAfterFailedRescue(QWidget*, const QString& message) override
+    {
+        RescueQuestions.push_back(message);
+        TSaveFailureChoice answer = TSaveFailureChoice::KeepOpen;
+        if (!RescueAnswers.empty()) {
+            answer = RescueAnswers.front();
+            RescueAnswers.pop_front();
+        }
+        return answer;
+    }
     std::optional<int> ChooseVersion(QWidget*, const QStringList& items) override
     {
         Offered = items;
@@ -76,6 +86,8 @@ public:
     std::vector<QString> SaveQuestions; // asked after a failed save at a close
     std::deque<TSaveFailureChoice> SaveAnswers; // none left: the rescue and the end
     std::function<TSaveFailureChoice(const QString&)> OnSaveFailure; // in place of SaveAnswers
+    std::vector<QString> RescueQuestions; // asked when the chosen rescue found no place
+    std::deque<TSaveFailureChoice> RescueAnswers; // none left: keep the program open
     QStringList Offered; // the earlier versions last offered
     std::optional<int> Choice = 0; // the one chosen
 };

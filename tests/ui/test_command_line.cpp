@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,10 +51,45 @@ TEST(CommandLine, OptionsAndTheirOutcome)
     }
 }
 
+TEST(CommandLine, CommandsForTheRunningProgram)
+{
+    struct TCase
+    {
+        QStringList Arguments;
+        TOwnerCommand Command;
+        bool Hidden;
+        const char* Refusal; // the start of the message; nullptr: accepted
+    };
+    const TCase cases[] = {
+        {{"--show"}, TOwnerCommand::Show, false, nullptr},
+        {{"--hide"}, TOwnerCommand::Hide, false, nullptr},
+        {{"--toggle", "--data-dir", "/m"}, TOwnerCommand::Toggle, false, nullptr},
+        {{"-toggle"}, TOwnerCommand::Toggle, false, nullptr},
+        {{"--hidden"}, TOwnerCommand::None, true, nullptr},
+        {{"--show", "--hide"}, TOwnerCommand::None, false, "rivuka: Only one of --find, --show, --hide"},
+        {{"--toggle", "--find", "x"}, TOwnerCommand::None, false, "rivuka: Only one of --find, --show, --hide"},
+        {{"--hidden", "--toggle"}, TOwnerCommand::None, false, "rivuka: --hidden starts the program"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Arguments.join(u' ').toStdString());
+        const TCommandLine line = ParseCommandLine(QStringList {"rivuka"} + c.Arguments);
+        if (c.Refusal != nullptr) {
+            EXPECT_EQ(line.Outcome, TOutcome::Exit);
+            EXPECT_EQ(line.ExitCode, 2);
+            EXPECT_TRUE(line.Output.startsWith(QString::fromUtf8(c.Refusal))) << line.Output.toStdString();
+            continue;
+        }
+        EXPECT_EQ(line.Outcome, TOutcome::Run);
+        EXPECT_EQ(line.Command, c.Command);
+        EXPECT_EQ(line.Hidden, c.Hidden);
+    }
+}
+
 TEST(CommandLine, HelpNamesEveryOptionOfRivukaAndNoneOfQt)
 {
     const QString help = ParseCommandLine({"rivuka", "--help"}).Output;
-    for (const char* option : {"--help", "--version", "--data-dir <DIR>"})
+    for (const char* option : {"--help", "--version", "--data-dir <DIR>", "--find <TEXT>", "--show", "--hide",
+             "--toggle", "--hidden"})
         EXPECT_TRUE(help.contains(QString::fromLatin1(option))) << option;
     EXPECT_FALSE(help.contains(QStringLiteral("platform")));
 }
@@ -101,6 +137,19 @@ TEST(CommandLine, ProgramAnswersWithoutADisplay)
     EXPECT_EQ(lines[0], QStringLiteral("rivuka: Unknown option 'frobnicate'."));
     EXPECT_EQ(lines[1], QStringLiteral("Usage: rivuka [options]"));
     EXPECT_FALSE(QDir(QStringLiteral("/nonexistent/never-made")).exists());
+}
+
+TEST(CommandLine, HideWithNoRivukaRunningEndsAtOnceAndStartsNothing)
+{
+    QTemporaryDir folder;
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const TRun hide = RunWithoutDisplay({"--hide", "--data-dir", folder.path()});
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_EQ(hide.ExitCode, 0);
+    EXPECT_EQ(hide.Stdout + hide.Stderr, QString());
+    EXPECT_TRUE(QDir(folder.path()).isEmpty());
+    EXPECT_TRUE(QDir(runtime.path()).isEmpty());
 }
 
 } // namespace

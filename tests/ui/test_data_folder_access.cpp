@@ -5,11 +5,19 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QFile>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/mount.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -48,6 +56,50 @@ TEST(SecondStart, ABusyOwnerAnswersEveryCall)
     for (int round = 0; round < 50 && activations.count() < Starts; ++round)
         activations.wait(100);
     EXPECT_EQ(activations.count(), Starts);
+}
+
+// An owner that has taken the lock but does not listen yet (it is still starting):
+// a second start 0.7 s later waits for its answer instead of calling it busy; an
+// owner that ends before it listens leaves the folder to the second start.
+TEST(SecondStart, AnOwnerStillStartingIsWaitedFor)
+{
+    for (const bool listens : {true, false}) {
+        SCOPED_TRACE(listens ? "the owner listens late" : "the owner ends first");
+        QTemporaryDir folder;
+        const QByteArray lockPath = QFile::encodeName(QDir(folder.path()).filePath(TSingleInstance::LockFileName()));
+        const int lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
+        const QByteArray socketPath = QFile::encodeName(TSingleInstance::SocketPath(folder.path()));
+        std::thread owner([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            if (!listens) {
+                ::unlink(lockPath.constData());
+                ::close(lock);
+                return;
+            }
+            sockaddr_un address {};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path, socketPath.constData(), socketPath.size());
+            const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            ::unlink(socketPath.constData());
+            if (::bind(server, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0
+                && ::listen(server, 4) == 0) {
+                const int call = ::accept(server, nullptr, nullptr);
+                char request[64];
+                if (call >= 0 && ::recv(call, request, sizeof request, 0) > 0)
+                    ::send(call, "ok\n", 3, MSG_NOSIGNAL);
+                if (call >= 0)
+                    ::close(call);
+            }
+            ::close(server);
+            ::unlink(socketPath.constData());
+        });
+        TSingleInstance second(folder.path());
+        EXPECT_EQ(second.Acquire(), listens ? TResult::OtherRunning : TResult::Owner);
+        owner.join();
+        if (listens)
+            ::close(lock);
+    }
 }
 
 // A read-only file system, as root meets it too: a tmpfs mounted read-only in a mount

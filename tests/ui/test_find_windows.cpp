@@ -9,7 +9,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTreeView>
+#include <QTableView>
 #include <map>
 
 namespace {
@@ -234,7 +234,7 @@ TEST_F(FindWindows, ADoubleClickShowsTheHitAndTheTopTrimDoesNotLoseIt)
     };
     EXPECT_EQ(Rows(), expected);
 
-    QTreeView* list = search->List_Hits;
+    QTableView* list = search->List_Hits;
     const QRect row = list->visualRect(list->model()->index(1, 3));
     // A widget's double click in QTest is the second press only: the first comes before.
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());

@@ -4,10 +4,16 @@
 #include "Program.h"
 #include "SaveFailure.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
 #include <QTimer>
 #include <QToolButton>
 #include <csignal>
+#include <functional>
 #include <sys/stat.h>
 
 namespace {
@@ -54,6 +60,74 @@ TEST_F(TMainSafety, ANulByteInAPageFileIsReadAsASpaceAndSaidSo)
     EXPECT_NE(written.find("Memo=\"me memo 1\"\r\n"), std::string::npos);
 }
 
+// A NUL would end the memo where it is stored (and in the journal): each way in
+// reads it as a space and says so in panel 3, and the save keeps what follows it.
+TEST_F(TMainSafety, ANulNeverReachesTheMemo)
+{
+    const QString withNul = QString::fromUtf8("HEAD_X\0HEAD_Y\n", 14);
+    auto offer = [&](const QString& text) {
+        auto* mime = new QMimeData;
+        mime->setText(text);
+        QGuiApplication::clipboard()->setMimeData(mime);
+    };
+    auto item = [this](const char* name) { return Window->findChild<QAction*>(QString::fromLatin1(name)); };
+    struct TWay
+    {
+        const char* Name;
+        std::function<void()> Bring;
+    };
+    const TWay ways[] = {
+        {"Ctrl+V at the start", [&] {
+             offer(withNul);
+             QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_Home, Qt::ControlModifier);
+             QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_V, Qt::ControlModifier);
+         }},
+        {"a drop", [&] {
+             QMimeData mime;
+             mime.setText(withNul);
+             QWidget* target = Child<TMemoEdit>("RichEdit")->viewport();
+             const QPoint at(2, 2);
+             QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(target, &enter);
+             QDragMoveEvent move(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(target, &move);
+             QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(target, &drop);
+         }},
+        {"追貼", [&] {
+             offer(withNul);
+             ClickTool(Child<TToolText>("StaticText_Paste_Add"));
+         }},
+        {"行頭に文字を追加", [&] {
+             Window->Support().SetSelection(0, 4);
+             InputAnswers = {QString::fromUtf8("HEAD_X\0HEAD_Y", 13)};
+             item("MM_InsertStr_Left")->trigger();
+         }},
+        {"Tab→CSV", [&] {
+             offer(QString::fromUtf8("HEAD_X\0HEAD_Y\tmemo", 18));
+             item("MM_Paste_Excel")->trigger();
+         }},
+    };
+    Open();
+    ToggleMode();
+    for (const TWay& way : ways) {
+        SCOPED_TRACE(way.Name);
+        Window->Support().SetText("memo");
+        Child<QLabel>("StatusBar1_Panel3")->clear();
+        way.Bring();
+        const std::string text = EditorText();
+        EXPECT_EQ(text.find('\0'), std::string::npos);
+        EXPECT_NE(text.find("HEAD_X HEAD_Y"), std::string::npos) << text;
+        EXPECT_TRUE(Window->StatusText(3).contains(QStringLiteral("NUL"))) << Window->StatusText(3).toStdString();
+        QTest::keyClick(Window.get(), Qt::Key_S, Qt::ControlModifier);
+        const std::string stored = ReadBytes(PathOf("TabData_00.ini"));
+        EXPECT_NE(stored.find("HEAD_X HEAD_Y"), std::string::npos) << stored;
+        EXPECT_NE(stored.find("memo"), std::string::npos) << stored;
+    }
+    Close();
+    EXPECT_TRUE(Errors.empty());
+}
+
 TEST_F(TMainSafety, AnEditIsWrittenOnceHoweverOftenTheSaveComes)
 {
     Open();
@@ -83,13 +157,20 @@ TEST_F(TMainSafety, TheOwnerRemovesTemporaryFilesLeftByAnEndDuringASave)
     WriteBytes(PathOf("Rivuka.ini.tmp"), "[Form]\r\n");
     WriteBytes(PathOf("notes.tmp"), "the user's own"); // not Rivuka's: stays
     ASSERT_TRUE(QDir(Folder.path()).mkdir("TabData_05.ini.tmp")); // a folder is not ours either
+    // An earlier version that was being written, and one that was whole.
+    ASSERT_TRUE(QDir(Folder.path()).mkdir("backup"));
+    WriteBytes(PathOf("backup/TabData_03.20261215-083012.ini.tmp"), "[Tab]\r\nTi");
+    WriteBytes(PathOf("backup/TabData_03.20261215-083011.ini"), "[Tab]\r\nTitle=old\r\n");
 
     qputenv("RIVUKA_DATA_DIR", QFile::encodeName(Folder.path()));
     QTimer::singleShot(0, [] { std::raise(SIGTERM); });
     const int code = RunRivuka(*qApp, {}, *this);
     qunsetenv("RIVUKA_DATA_DIR");
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(FolderEntries(), QStringList({"Rivuka.ini", "TabData_03.ini", "TabData_05.ini.tmp", "notes.tmp"}));
+    EXPECT_EQ(FolderEntries(),
+        QStringList({"Rivuka.ini", "TabData_03.ini", "TabData_05.ini.tmp", "backup", "notes.tmp"}));
+    EXPECT_EQ(QDir(PathOf("backup")).entryList(QDir::Files),
+        QStringList({"TabData_03.20261215-083011.ini"}));
     EXPECT_EQ(ReadBytes(PathOf("TabData_03.ini")), "[Tab]\r\nTitle=kept\r\n\r\n");
 }
 
@@ -211,6 +292,50 @@ TEST_F(TMainSafety, TheRescueChosenAtACloseKeepsThePagesAndTheHeldMemo)
     EXPECT_EQ(ModeOf(rescue + "/TabData_00.ini"), 0600u);
     ASSERT_EQ(Errors.size(), 1u) << "one message, after the rescue";
     EXPECT_TRUE(Errors[0].contains(rescue)) << Errors[0].toStdString();
+}
+
+// The rescue chosen at a close finds no place at all (every folder it may use is
+// behind a file): the user is asked again instead of the memos being dropped, and
+// keeps the window open; once the data folder takes the save, the close ends.
+TEST_F(TMainSafety, ARescueThatFindsNoPlaceAsksAgain)
+{
+    Open();
+    ToggleMode();
+    Type("typed text");
+    ASSERT_TRUE(QDir(Folder.path()).mkdir("TabData_00.ini.tmp"));
+    WriteBytes(Home.filePath("file"), "a file where folders should be");
+    struct TSavedVariable
+    {
+        const char* Name;
+        QByteArray Value;
+        bool Set;
+    };
+    std::vector<TSavedVariable> saved;
+    for (const char* name : {"HOME", "XDG_STATE_HOME", "XDG_RUNTIME_DIR", "TMPDIR"}) {
+        saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+        qputenv(name, QFile::encodeName(Home.filePath("file/") + QString::fromLatin1(name)));
+    }
+    SaveAnswers = {TSaveFailureChoice::RescueAndEnd};
+    RescueAnswers = {TSaveFailureChoice::KeepOpen};
+    const bool closed = Window->close();
+    for (const TSavedVariable& variable : saved) {
+        if (variable.Set)
+            qputenv(variable.Name, variable.Value);
+        else
+            qunsetenv(variable.Name);
+    }
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(Window->isVisible());
+    EXPECT_EQ(EditorText(), "typed text");
+    ASSERT_EQ(SaveQuestions.size(), 1u);
+    ASSERT_EQ(RescueQuestions.size(), 1u);
+    EXPECT_TRUE(RescueQuestions[0].contains(QStringLiteral("退避できませんでした"))) << RescueQuestions[0].toStdString();
+    EXPECT_TRUE(Errors.empty());
+
+    QDir(Folder.path()).rmdir("TabData_00.ini.tmp");
+    EXPECT_TRUE(Window->close());
+    Close();
+    EXPECT_NE(ReadBytes(PathOf("TabData_00.ini")).find("Memo=\"typed text\"\r\n"), std::string::npos);
 }
 
 // SIGTERM, with a second one while the message is up: nobody answers, the memos go

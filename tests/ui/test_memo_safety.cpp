@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 
 namespace {
@@ -74,6 +75,29 @@ TEST_F(TMemoSafetyTest, TypedMemoIsJournaledAndACommitRemovesTheJournal)
     Window->Safety().Journal().WriteNow();
     Close();
     EXPECT_FALSE(JournalExists());
+}
+
+// Typing that never pauses for the 2 seconds is journaled all the same, about 5
+// seconds after its first key.
+TEST_F(TMemoSafetyTest, SteadyTypingIsJournaledWithoutAPause)
+{
+    Open();
+    ClickSlot(1);
+    ToggleMode();
+    QElapsedTimer typing;
+    typing.start();
+    int keys = 0;
+    while (!JournalExists() && typing.elapsed() < 9000) {
+        Type(QStringLiteral("k"));
+        ++keys;
+        QTest::qWait(200);
+    }
+    ASSERT_TRUE(JournalExists()) << keys << " keys in " << typing.elapsed() << " ms were never journaled";
+    const auto entry = RecoveryJournal::Read(FolderBytes());
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->Slot, 1);
+    EXPECT_GE(entry->Memo.size(), 10u) << "the keys typed before the journal was written";
+    Close();
 }
 
 TEST_F(TMemoSafetyTest, AStartPutsTheJournaledMemoBackAndSaysSo)
@@ -174,6 +198,26 @@ TEST_F(TMemoSafetyTest, MenuRestoresAnEarlierVersionOfThePage)
     ASSERT_EQ(versions.size(), 2u);
     EXPECT_EQ(ReadBytes(QString::fromStdString(versions[0].Path)).find(Sj("パスワード")), std::string::npos);
     EXPECT_TRUE(Errors.empty());
+}
+
+// A version that holds a NUL (a file damaged on the way) comes back with a space in
+// its place, on disk at once, and panel 3 says so.
+TEST_F(TMemoSafetyTest, ARestoredVersionBringsNoNul)
+{
+    SeedPage0({{0, "now"}});
+    const std::string backup = FolderBytes() + "/backup";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(backup)));
+    WriteBytes(QString::fromStdString(backup + "/TabData_00.20261201-080000.ini"),
+        "[Button0]\r\nMemo=\"HEAD_X" + std::string(1, '\0') + "HEAD_Y\"\r\n[Button1]\r\nMemo=after\r\n");
+    Open();
+    Choice = 0;
+    Child<QAction>("MM_Load_Version")->trigger();
+    EXPECT_EQ(Page(0).Memos[0], "HEAD_X HEAD_Y\r\n");
+    EXPECT_EQ(Page(0).Memos[1], "after\r\n");
+    const std::string stored = ReadBytes(PathOf(QStringLiteral("TabData_00.ini")));
+    EXPECT_EQ(stored.find('\0'), std::string::npos);
+    EXPECT_NE(stored.find("HEAD_X HEAD_Y"), std::string::npos);
+    EXPECT_TRUE(Window->StatusText(3).contains(QStringLiteral("NUL 文字 1 個"))) << Window->StatusText(3).toStdString();
 }
 
 } // namespace

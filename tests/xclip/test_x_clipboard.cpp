@@ -170,6 +170,9 @@ TEST_F(XClipboard, PastedTextKeepsItsCharacters)
         {"emoji", "UTF8_STRING", "a😀", "a?"},
         {"untagged EUC-JP", "text/plain", "\xC4\xE4\xBB\xDF", Sj("停止")},
         {"untagged Shift_JIS half-width", "text/plain", "\xA5\xC3\xBD\xC4", "\xA5\xC3\xBD\xC4"},
+        // A NUL would end the memo where it is stored: it comes in as a space.
+        {"a NUL", "UTF8_STRING", QByteArray("HEAD_X\0HEAD_Y\n", 14), "HEAD_X HEAD_Y\r\n"},
+        {"a NUL, untagged", "text/plain", QByteArray("HEAD_X\0HEAD_Y", 13), "HEAD_X HEAD_Y"},
     };
     for (const TForeignText& c : cases) {
         TXclipOwner owner("clipboard", c.Target, c.Bytes);
