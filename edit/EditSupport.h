@@ -37,6 +37,7 @@
 class QWidget;
 class TMemoEdit;
 class TSecretClipboard;
+struct TTitleFetch;
 
 class TEditSupport
 {
@@ -180,6 +181,8 @@ public:
     std::string DownloadText(const std::string& url);
     // Reports through ShowStatus why no title came, or an empty text when one did.
     std::string FetchTitle(const std::string& url);
+    // The title of the link of the caret line above the line of the selection's
+    // start; "err タイトル取得失敗！" when none came, nothing when the user cancelled.
     void InsertLinkTitle();
 
     // ---- byte-position helpers for all groups (EditSupport.cpp) ----
@@ -208,6 +211,8 @@ private:
     bool MaskWanted() const;
     // Shows the editor's text masked or in clear as the state asks, caret and view kept.
     void ApplyMask();
+    // FetchTitle with the fetch's whole outcome.
+    TTitleFetch FetchTitleTold(const std::string& url);
 
     bool SecretOn = false;
     bool ShowClear = false;

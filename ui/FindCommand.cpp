@@ -12,8 +12,10 @@
 #include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <exception>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -33,15 +35,24 @@ QByteArray LineForTerminal(QStringView line)
 int FindInDataFolder(
     const QString& query, const std::string& folder, std::FILE* out, std::FILE* err, bool showSecrets)
 {
+    // A folder that is not there holds no memos to find, which is not "not found".
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 && errno == ENOENT) {
+        std::fprintf(err, "rivuka: フォルダ %s がありません\n", folder.c_str());
+        return 2;
+    }
+    DIR* listing = S_ISDIR(info.st_mode) ? ::opendir(folder.c_str()) : nullptr;
+    if (listing == nullptr) {
+        std::fprintf(err, "rivuka: フォルダ %s を読めません\n", folder.c_str());
+        return 2;
+    }
+    ::closedir(listing);
     TStoreSearch search;
     std::unique_ptr<const TTabMemo> pages;
     THeldMemo heldMemo;
     try {
         pages = std::make_unique<const TTabMemo>(folder);
-        TFileNameEx settings;
-        settings.SetFolder(folder);
-        settings.SetFileName(SettingsFileName);
-        heldMemo = THeldMemo::Read(settings.FullPath());
+        heldMemo = THeldMemo::ReadOf(folder);
         search.Update(*pages, heldMemo.Memo);
     } catch (const std::exception& error) {
         std::fprintf(err, "rivuka: %s\n", error.what());

@@ -69,21 +69,14 @@ void TF_Main::CreateSecretControls()
     connect(CheckBox_ShowSecret, &QCheckBox::toggled, this,
         [this](bool on) { RunGuarded(Dialogs, this, [&] { EditSupport->SetShowSecret(on); }); });
 
-    PopupMenu_Memo = new QMenu(this);
-    PopupMenu_Memo->setObjectName(QStringLiteral("PopupMenu_Memo"));
-    PM_Memo_Secret = PopupMenu_Memo->addAction(SecretCaption(false));
-    PM_Memo_Secret->setObjectName(QStringLiteral("PM_Memo_Secret"));
-    connect(PM_Memo_Secret, &QAction::triggered, this,
-        [this] { RunGuarded(Dialogs, this, [this] { PM_Memo_SecretClick(PM_Memo_Secret); }); });
-
     const QPixmap lock = LockPicture();
     for (int slot = 0; slot < SlotCount; ++slot) {
         QToolButton* button = Buttons[slot];
         button->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(button, &QWidget::customContextMenuRequested, this, [this, slot, button](const QPoint& pos) {
             PopupSlot = slot;
-            PM_Memo_Secret->setText(SecretCaption(Presenter->Page().IsSecret(slot)));
-            PM_Memo_Secret->setEnabled(!Presenter->ReadOnly());
+            PM_Memo_Secret->setText(SecretCaption(Memos().Page().IsSecret(slot)));
+            PM_Memo_Secret->setEnabled(!Memos().ReadOnly());
             PopupMenu_Memo->popup(button->mapToGlobal(pos));
         });
         auto* mark = new QLabel(button);
@@ -101,7 +94,7 @@ void TF_Main::ShowSecret(int slot, bool on)
 {
     LockMarks[static_cast<std::size_t>(slot)]->setVisible(on);
     Buttons[slot]->setAccessibleDescription(on ? QStringLiteral("秘密のメモ") : QString());
-    if (slot == Presenter->CurrentSlot())
+    if (slot == Memos().CurrentSlot())
         ShowSecretToggle();
 }
 
@@ -114,12 +107,12 @@ void TF_Main::ShowSecretToggle()
 
 void TF_Main::MM_SecretClick(QObject*)
 {
-    Presenter->SetSecret(Presenter->CurrentSlot(), !Presenter->CurrentSecret());
+    Memos().SetSecret(Memos().CurrentSlot(), !Memos().CurrentSecret());
 }
 
 void TF_Main::PM_Memo_SecretClick(QObject*)
 {
-    Presenter->SetSecret(PopupSlot, !Presenter->Page().IsSecret(PopupSlot));
+    Memos().SetSecret(PopupSlot, !Memos().Page().IsSecret(PopupSlot));
 }
 
 void TF_Main::MM_SecretClearTimeClick(QObject*)

@@ -22,22 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/rivuka.log" ] && sed 's/^/rivuka: /' "$work/rivuka.log" >&2
-    exit 1
-}
-
-# Waits until the command succeeds, for at most 30 seconds.
-await() {
-    local what=$1
-    shift
-    for _ in $(seq 300); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "$what"
-}
+. "$(dirname "$0")/desktop_support.sh"
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -114,7 +99,16 @@ xdotool key --clearmodifiers ctrl+alt+m
 await "the global key did not hide the window in front" hidden "$window"
 xdotool key --clearmodifiers ctrl+alt+m
 await "the global key did not show the window again" shown_and_active "$window"
-echo "ok: the global key toggles the window"
+# Held down, the key repeats: one toggle all the same.
+xdotool keydown ctrl+alt+m
+sleep 1.5
+xdotool keyup m
+xdotool keyup ctrl+alt
+sleep 0.5
+hidden "$window" || fail "the held global key toggled more than once"
+xdotool key --clearmodifiers ctrl+alt+m
+await "the global key did not show the window after it was held" shown_and_active "$window"
+echo "ok: the global key toggles the window, once while held"
 
 # A second Rivuka (another folder) asks for the same key: refused, and it says so.
 RIVUKA_DATA_DIR="$work/other" "$rivuka" >"$work/other.log" 2>&1 &

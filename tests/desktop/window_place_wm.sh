@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The stored window place under a real X server, without and with a window
 # manager: start/close cycles keep Left and Top, the window's frame stands at
-# the stored place, and a place that would hide the title bar is pulled back
-# onto the screen.
+# the stored place, a place that would put part of the window off the screen is
+# pulled back onto it, and at twice the scale a window larger than the screen
+# keeps its top-left corner on it.
 #
 # Usage: window_place_wm.sh RIVUKA
 # Starts its own Xvfb (on a display number that it picks itself) and openbox,
@@ -20,22 +21,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/rivuka.log" ] && sed 's/^/rivuka: /' "$work/rivuka.log" >&2
-    exit 1
-}
-
-# Waits until the command succeeds, for at most 30 seconds.
-await() {
-    local what=$1
-    shift
-    for _ in $(seq 300); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "no $what"
-}
+. "$(dirname "$0")/desktop_support.sh"
 
 screen_w=1024 screen_h=768
 exec 3>"$work/display"
@@ -44,7 +30,7 @@ exec 3>"$work/display"
 Xvfb -displayfd 3 -noreset -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
-await "X server" test -s "$work/display"
+await "no X server" test -s "$work/display"
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 export RIVUKA_DATA_DIR="$work/data"
@@ -64,10 +50,10 @@ client_corner() {
 start() {
     "$rivuka" >>"$work/rivuka.log" 2>&1 &
     app_pid=$!
-    await "window of rivuka" xdotool search --onlyvisible --pid "$app_pid"
+    await "no window of rivuka" xdotool search --onlyvisible --pid "$app_pid"
     window=$(xdotool search --onlyvisible --pid "$app_pid" | head -n1)
     if [ -n "$wm_pid" ]; then
-        await "frame around the window" sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q ="
+        await "no frame around the window" sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q ="
     fi
 }
 
@@ -127,9 +113,20 @@ pulled_back "no window manager, above the screen" 100 -300
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-await "window manager" sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+await "no window manager" sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
 
 cycles "openbox" 200 200
 cycles "openbox, near the top" 1 10
 pulled_back "openbox, above the screen" 200 -10
 pulled_back "openbox, far right and below" 5000 3000
+# A settings file from a larger screen: the title bar would show 124 pixels.
+pulled_back "openbox, mostly off the bottom right" 900 600
+
+# At twice the scale the screen is 512 x 384 and the window is larger: its frame
+# stands in the screen's top-left corner.
+printf '[Form]\r\nLeft=300\r\nTop=200\r\n' >"$settings"
+QT_SCALE_FACTOR=2 start
+stop
+[ "$(value Left) $(value Top)" = "0 0" ] \
+    || fail "at scale 2: 300 200 became $(value Left) $(value Top), not the screen's corner"
+echo "ok: at scale 2 the larger window keeps its corner on the screen"

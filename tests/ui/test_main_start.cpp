@@ -3,11 +3,15 @@
 #include "MainWindowFixture.h"
 #include "Program.h"
 #include "TF_View.h"
+#include "WindowPlace.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -27,7 +31,12 @@ TF_Main* RunningMainWindow()
 TEST_F(TMainStart, FirstRunInAnEmptyFolderWritesOnlyTheSettingsFile)
 {
     Open();
-    EXPECT_EQ(Window->pos(), QPoint(200, 200)); // the outer frame's corner
+    // The outer frame's corner: the default place, moved onto a screen too small
+    // for the whole window there (the offscreen platform's is 800 pixels wide).
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint place(std::min(200, screen.right() + 1 - 660),
+        std::min(200, screen.bottom() + 1 - 445 - AssumedTitleBarHeight));
+    EXPECT_EQ(Window->pos(), place);
     EXPECT_EQ(Window->size(), QSize(660, 445));
     EXPECT_EQ(Window->windowTitle(), QStringLiteral("Rivuka　-　"));
     EXPECT_EQ(Child<QTabBar>("TabControl1")->currentIndex(), 0);
@@ -53,7 +62,10 @@ TEST_F(TMainStart, FirstRunInAnEmptyFolderWritesOnlyTheSettingsFile)
     Window->Support().SetText("");
     Close();
     EXPECT_EQ(FolderEntries(), QStringList({"Rivuka.ini"}));
-    EXPECT_EQ(ReadBytes(PathOf("Rivuka.ini")), FixtureBytes("first_run_Rivuka.ini"));
+    std::string expected = FixtureBytes("first_run_Rivuka.ini");
+    expected.replace(expected.find("Left=200\r\nTop=200"), 17,
+        "Left=" + std::to_string(place.x()) + "\r\nTop=" + std::to_string(place.y()));
+    EXPECT_EQ(ReadBytes(PathOf("Rivuka.ini")), expected);
 }
 
 TEST_F(TMainStart, SettingsAreAppliedAndWrittenBackInPlace)
@@ -128,6 +140,49 @@ TEST_F(TMainStart, SigtermRunsTheNormalShutdown)
     EXPECT_NE(
         ReadBytes(PathOf("TabData_00.ini")).find("Memo=\"typed before the signal\"\r\n"), std::string::npos);
     EXPECT_EQ(RunningMainWindow(), nullptr);
+}
+
+// The program makes the viewer when it is first asked for (a start does not need
+// it); the viewer takes the browser path of the main window's first show, not one
+// registered later.
+TEST_F(TMainStart, TheProgramMakesTheViewerAtItsFirstUse)
+{
+    WriteBytes(PathOf("Rivuka.ini"), "[Option]\r\nWebBrowser=/usr/bin/first\r\n");
+    WriteBytes(PathOf("TabData_00.ini"), "[Button0]\r\nMemo=shown memo\r\n");
+    qputenv("RIVUKA_DATA_DIR", QFile::encodeName(Folder.path()));
+    auto viewer = [] {
+        TF_View* found = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            found = found ? found : qobject_cast<TF_View*>(widget);
+        return found;
+    };
+    bool madeAtStart = true;
+    bool shownOnUse = false;
+    std::string text, shown, browser;
+    QTimer::singleShot(0, [&] {
+        TF_Main* running = RunningMainWindow();
+        ASSERT_NE(running, nullptr);
+        madeAtStart = viewer() != nullptr;
+        shown = running->Support().GetText();
+        running->Support().BrowserPath = "/usr/bin/later";
+        running->findChild<QAction*>(QStringLiteral("PM_ViewForm"))->trigger();
+        if (TF_View* view = viewer()) {
+            shownOnUse = view->isVisible();
+            text = view->Support().GetText();
+            browser = view->Support().BrowserPath;
+        }
+        running->close();
+    });
+    const int code = RunRivuka(*qApp, {}, *this);
+    qunsetenv("RIVUKA_DATA_DIR");
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(madeAtStart);
+    EXPECT_TRUE(shownOnUse);
+    EXPECT_EQ(shown, "shown\r\nmemo\r\n"); // comma text: the blank parts lines
+    EXPECT_EQ(text, shown);
+    EXPECT_EQ(browser, "/usr/bin/first");
+    EXPECT_EQ(viewer(), nullptr) << "the viewer ends with the run";
+    EXPECT_TRUE(Errors.empty());
 }
 
 } // namespace

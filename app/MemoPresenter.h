@@ -3,17 +3,19 @@
 // memo in the editor and committing it back, the top trim, reordering within a
 // page and the temporary memory that carries a memo to another slot or page.
 //
-// The window binds its widgets to it: it hands in the editor (TMemoEditor) and
-// itself as the view (TMemoView), forwards the user's clicks as calls and shows
-// what the presenter tells it. Plain C++: tests drive it with a fake editor and
-// view and no window at all.
+// The session (MemoSession.h) owns it; the window binds its widgets to it: it hands
+// in the editor (TMemoEditor) and itself as the view (TMemoView), forwards the
+// user's clicks as calls and shows what the presenter tells it. Plain C++: tests
+// drive it with a fake editor and view and no window at all.
 //
 // Ownership: the presenter owns the page set; the editor and the view are the
 // caller's and outlive it. Texts are code page 932 bytes.
 #pragma once
 
+#include "HeldMemo.h"
 #include "TabMemo.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -112,7 +114,7 @@ public:
     // Every modified page to its file; with a held-memo file set, the held memo goes
     // there in the order that keeps it on disk at every moment (HeldMemo.h).
     void SavePages();
-    void SetHeldMemoFile(std::string settingsPath) { HeldMemoFile = std::move(settingsPath); }
+    void SetHeldMemoFile(std::string path) { HeldMemoFile = std::move(path); }
     // Every page read again from its file, the page and slot kept.
     void ReloadAll();
     // The memo as last committed, or as its file holds it.
@@ -126,12 +128,16 @@ public:
     void SetReorderMode(bool on);
     void Down();
     void Up();
-    const std::string& HeldMemo() const { return TempMemo; }
-    int HeldTopPos() const { return TempTopPos; }
-    const std::string& HeldCaption() const { return TempCaption; }
-    bool HeldSecret() const { return TempSecret; }
-    // Takes a memo held at the end of an earlier run.
-    void Hold(const std::string& memo, int topPos, const std::string& caption, bool secret = false);
+    const THeldMemo& Held() const { return Temp; }
+    const std::string& HeldMemo() const { return Temp.Memo; }
+    int HeldTopPos() const { return Temp.TopPos; }
+    bool HeldSecret() const { return Temp.Secret; }
+    // Takes a memo held at the end of an earlier run; an empty one changes nothing.
+    void Hold(const THeldMemo& held);
+
+    // Called after every commit on leaving write mode (the journal of the typed
+    // memo is not needed then).
+    void SetCommitted(std::function<void()> committed) { Committed = std::move(committed); }
 
     // ---- the secret mark ----
     bool CurrentSecret() const { return PageSet->Current().IsCurrentSecret(); }
@@ -153,11 +159,9 @@ private:
     bool Trim = true;
     bool AlignLeft = true;
     bool Reorder = true;
-    std::string TempMemo; // the temporary memory; empty: nothing held
-    int TempTopPos = 0;
-    bool TempSecret = false;
+    THeldMemo Temp; // the temporary memory; its caption shows in status panel 0 while it holds a memo
     int ShownPage = -1; // the memo in the editor, for 「表示」 to end when it changes
     int ShownSlot = -1;
-    std::string TempCaption; // shown in status panel 0 while a memo is held
-    std::string HeldMemoFile; // the settings file; empty: the held memo stays in memory
+    std::function<void()> Committed;
+    std::string HeldMemoFile; // THeldMemo::FileOf the folder; empty: the held memo stays in memory
 };

@@ -1,6 +1,5 @@
 #include "MemoPresenter.h"
 
-#include "HeldMemo.h"
 #include "ShiftJisBytes.h"
 
 namespace {
@@ -111,6 +110,8 @@ void TMemoPresenter::SetWriteMode(bool on)
         CommitCurrentMemo();
     Write = on;
     View.ShowWriteMode(on);
+    if (!on && Committed)
+        Committed();
 }
 
 bool TMemoPresenter::ToggleWriteMode()
@@ -157,6 +158,8 @@ void TMemoPresenter::ShowMemo(int page, int slot)
 
 void TMemoPresenter::SetPageTitle(const std::string& title)
 {
+    if (ReadOnlyData)
+        return;
     TButtonsMemo& page = Page();
     page.SetTitle(title);
     View.ShowTabTitle(PageSet->GetTabIndex(), page.GetTitle());
@@ -176,12 +179,7 @@ void TMemoPresenter::SavePages()
         PageSet->SaveAll();
         return;
     }
-    THeldMemo held;
-    held.Memo = TempMemo;
-    held.TopPos = TempTopPos;
-    held.Caption = TempCaption;
-    held.Secret = TempSecret;
-    SavePagesKeepingHeldMemo(*PageSet, held, HeldMemoFile);
+    SavePagesKeepingHeldMemo(*PageSet, Temp, HeldMemoFile);
 }
 
 void TMemoPresenter::ReloadAll()
@@ -217,6 +215,9 @@ void TMemoPresenter::SetReorderMode(bool on)
 
 void TMemoPresenter::Down()
 {
+    // A new order or a held memo could not be saved.
+    if (ReadOnlyData)
+        return;
     SetWriteMode(false);
     CommitCurrentMemo();
     TButtonsMemo& page = Page();
@@ -225,14 +226,14 @@ void TMemoPresenter::Down()
             ShownSlot = CurrentSlot(); // the same memo, in its new slot
             View.ShowSelectedSlot(CurrentSlot());
         }
-    } else if (!TempMemo.empty()) {
+    } else if (!Temp.Memo.empty()) {
         View.ShowStatus(3, TempMemoInUse);
     } else {
-        TempCaption = page.GetCurrentCaption();
-        View.ShowStatus(0, TempCaption);
-        TempMemo = page.GetCurrentMemo();
-        TempTopPos = Editor.GetTopPos();
-        TempSecret = page.IsCurrentSecret();
+        Temp.Caption = page.GetCurrentCaption();
+        View.ShowStatus(0, Temp.Caption);
+        Temp.Memo = page.GetCurrentMemo();
+        Temp.TopPos = Editor.GetTopPos();
+        Temp.Secret = page.IsCurrentSecret();
         page.ClearCurrent();
         ShownSlot = -1; // what comes into this slot is another memo
         Editor.Clear();
@@ -243,6 +244,8 @@ void TMemoPresenter::Down()
 
 void TMemoPresenter::Up()
 {
+    if (ReadOnlyData)
+        return;
     SetWriteMode(false);
     CommitCurrentMemo();
     TButtonsMemo& page = Page();
@@ -254,29 +257,23 @@ void TMemoPresenter::Up()
         ShowButtonCaptions();
         return;
     }
-    if (TempMemo.empty())
+    if (Temp.Memo.empty())
         return;
-    page.SetCurrentMemo(TempMemo);
-    page.SetCurrentTopPos(TempTopPos);
-    page.SetCurrentSecret(TempSecret);
+    page.SetCurrentMemo(Temp.Memo);
+    page.SetCurrentTopPos(Temp.TopPos);
+    page.SetCurrentSecret(Temp.Secret);
     ShowCurrentMemo();
-    TempMemo.clear();
-    TempTopPos = 0;
-    TempSecret = false;
-    TempCaption.clear();
-    View.ShowStatus(0, TempCaption);
+    Temp = {};
+    View.ShowStatus(0, Temp.Caption);
     ShowButtonCaptions();
 }
 
-void TMemoPresenter::Hold(const std::string& memo, int topPos, const std::string& caption, bool secret)
+void TMemoPresenter::Hold(const THeldMemo& held)
 {
-    if (memo.empty())
+    if (held.Memo.empty())
         return;
-    TempMemo = memo;
-    TempTopPos = topPos;
-    TempSecret = secret;
-    TempCaption = caption;
-    View.ShowStatus(0, TempCaption);
+    Temp = held;
+    View.ShowStatus(0, Temp.Caption);
 }
 
 void TMemoPresenter::SetSecret(int slot, bool on)
