@@ -19,6 +19,8 @@ run_packages=(
   # icon, libcurl
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-wayland libgl-dev libxkbcommon-dev
   libcurl4-openssl-dev
+  # sealed memos: XChaCha20-Poly1305 and Argon2id
+  libsodium-dev
   # the global key on X11 (a key grab on the root window)
   libxcb1-dev
   # Japanese fonts standing in for the MS gothic fonts
