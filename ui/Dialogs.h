@@ -5,18 +5,14 @@
 // parent is the window a box belongs to (nullptr before there is one).
 #pragma once
 
+#include "SaveFailure.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 class QWidget;
-
-enum class TSaveFailureChoice {
-    Retry,
-    KeepOpen,
-    RescueAndEnd,
-};
 
 class TDialogs
 {

@@ -15,8 +15,11 @@ constexpr std::uint16_t LockStates[] = {0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2, XC
 
 xcb_connection_t* Connection()
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
+    // The offscreen platform offers the X11 interface too, without a connection.
+    if (qGuiApp == nullptr || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 != nullptr ? x11->connection() : nullptr;
 }
 
 xcb_window_t RootWindow(xcb_connection_t* connection)
@@ -182,10 +185,24 @@ bool TGlobalKey::nativeEventFilter(const QByteArray& eventType, void* message, q
     if (type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE)
         return false;
     const auto* key = static_cast<const xcb_key_press_event_t*>(message);
-    if (key->detail != KeyCode || (key->state & ModifierMask) != Modifiers)
+    if (key->detail != KeyCode)
         return false;
+    // A release counts whatever modifiers are still down: they may go up first.
+    if (type == XCB_KEY_RELEASE && Held) {
+        Held = false;
+        ReleaseTime = key->time;
+        return false;
+    }
+    if ((key->state & ModifierMask) != Modifiers)
+        return false;
+    // A held key repeats: as presses alone (detectable repeat, which Qt asks for)
+    // or as a release and a press of the same moment. Only the first press counts.
+    if (type == XCB_KEY_RELEASE)
+        return true;
+    const bool repeat = Held || key->time == ReleaseTime;
+    Held = true;
     // Acted on after the event has been handled, as any other command.
-    if (type == XCB_KEY_PRESS)
+    if (!repeat)
         QMetaObject::invokeMethod(this, &TGlobalKey::Pressed, Qt::QueuedConnection);
     return true;
 }

@@ -38,4 +38,6 @@ private:
     QKeySequence Grabbed;
     std::uint8_t KeyCode = 0; // 0: nothing grabbed
     std::uint16_t Modifiers = 0;
+    bool Held = false; // pressed and not yet released
+    std::uint32_t ReleaseTime = 0; // of the last release: a repeat's press has the same
 };

@@ -73,41 +73,10 @@ struct TMainControls
 
     QFontDialog* FontDialog1 = nullptr;
 
-    // ---- main menu ----
+    // ---- the menus: the items are found by name; these are the ones the window uses ----
     QMenuBar* MainMenu1 = nullptr;
-    QMenu* MM_File = nullptr;
-    QAction* MM_Load = nullptr;
-    QAction* MM_Save = nullptr;
-    QAction* N3 = nullptr;
-    QAction* MM_Exit = nullptr;
     QMenu* MM_Edit = nullptr;
-    QAction* MM_WriteMode = nullptr;
-    QAction* N5 = nullptr;
     TEditorMenu* EditMenuItems = nullptr; // the editing items of MM_Edit
-    QAction* N19 = nullptr;
-    QAction* MM_FindInMemo = nullptr;
-    QAction* MM_FindAll = nullptr;
-    QMenu* N9 = nullptr;
-    QAction* MM_Load_C = nullptr;
-    QAction* MM_Load_File = nullptr;
-    QAction* MM_Load_Version = nullptr;
-    QMenu* MM_Tool = nullptr;
-    QAction* MM_Calc = nullptr;
-    QAction* MM_Cmd = nullptr;
-    QMenu* Show1 = nullptr;
-    QMenu* S1 = nullptr;
-    QAction* MM_SoftTitle = nullptr;
-    QAction* MM_Font = nullptr;
-    QAction* MM_WebBrowser = nullptr;
     QAction* MM_ButtonTitle_Left = nullptr; // checkable: left-aligned button captions
-    QAction* MM_Resident = nullptr; // the tray icon, the global key, the start at login
-    QMenu* MM_Help = nullptr;
-    QAction* MM_Help_Web = nullptr;
-    QAction* MM_About = nullptr;
-
-    // ---- pop-up menu of the editor ----
-    QMenu* PopupMenu1 = nullptr;
-    QAction* PM_ViewForm = nullptr;
-    QAction* N14 = nullptr;
-    TEditorMenu* PopupItems = nullptr; // the editing items of PopupMenu1
+    QMenu* PopupMenu1 = nullptr; // the editor's pop-up menu (EditorPane.h)
 };

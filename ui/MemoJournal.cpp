@@ -15,7 +15,6 @@ TMemoJournal::TMemoJournal(std::string dataFolder, TSnapshot snapshot, QObject* 
     LongestTimer.setSingleShot(true);
     LongestTimer.setInterval(LongestDelayMs);
     connect(&LongestTimer, &QTimer::timeout, this, &TMemoJournal::WriteNow);
-    Writer = std::thread([this] { Run(); });
 }
 
 TMemoJournal::~TMemoJournal()
@@ -25,7 +24,8 @@ TMemoJournal::~TMemoJournal()
         Stop = true;
     }
     Wake.notify_one();
-    Writer.join();
+    if (Writer.joinable())
+        Writer.join();
 }
 
 void TMemoJournal::TextChanged()
@@ -50,6 +50,9 @@ void TMemoJournal::WriteNow()
         PendingRemove = false;
     }
     Journaled = true;
+    // The writer starts with the first write: a run that never types needs none.
+    if (!Writer.joinable())
+        Writer = std::thread([this] { Run(); });
     Wake.notify_one();
 }
 

@@ -7,8 +7,9 @@
 // When either runs out, the snapshot (taken on the
 // user-interface thread: the editor's text with its page and slot) goes to a
 // writer thread of this object, which writes the file and flushes it to disk away
-// from the typing. Discard, after a commit or a save, removes the file once the
-// writes queued before it are done; the latest request wins.
+// from the typing; the thread starts with the first write. Discard, after a commit
+// or a save, removes the file once the writes queued before it are done; the
+// latest request wins.
 #pragma once
 
 #include "RecoveryJournal.h"

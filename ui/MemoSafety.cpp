@@ -9,7 +9,7 @@
 #include "RivukaError.h"
 #include "SjisBridge.h"
 #include "EditSupport.h"
-#include "MemoPresenter.h"
+#include "MemoSession.h"
 #include "VersionRestore.h"
 
 #include <QDateTime>
@@ -36,16 +36,18 @@ QString TimeText(std::time_t time)
 
 } // namespace
 
-TMemoSafety::TMemoSafety(QWidget& window, TDialogs& dialogs, TMemoPresenter& memos, TEditSupport& support,
-    QPlainTextEdit* editor, std::string dataFolder, TStatus status)
+TMemoSafety::TMemoSafety(QWidget& window, TDialogs& dialogs, TMemoSession& session, TEditSupport& support,
+    QPlainTextEdit* editor, TStatus status)
     : QObject(&window)
     , Window(window)
     , Dialogs(dialogs)
-    , Memos(memos)
+    , Memos(session.Memos())
     , Support(support)
-    , Folder(std::move(dataFolder))
+    , Folder(session.DataFolder())
     , Status(std::move(status))
 {
+    connect(&session, &TMemoSession::Committed, this, &TMemoSafety::MemoCommitted);
+    connect(&session, &TMemoSession::Saved, this, &TMemoSafety::Saved);
     MemoJournal = std::make_unique<TMemoJournal>(
         Folder,
         [this]() -> std::optional<TRecoveryEntry> {
@@ -69,7 +71,8 @@ TMemoSafety::TMemoSafety(QWidget& window, TDialogs& dialogs, TMemoPresenter& mem
     connect(&SettleTimer, &QTimer::timeout, this, &TMemoSafety::CheckFolder);
     connect(&Watcher, &QFileSystemWatcher::directoryChanged, &SettleTimer, qOverload<>(&QTimer::start));
     connect(&Watcher, &QFileSystemWatcher::fileChanged, &SettleTimer, qOverload<>(&QTimer::start));
-    WatchFolder();
+    // Set up once the event loop runs: the first show does not wait for the watch.
+    QTimer::singleShot(0, this, &TMemoSafety::WatchFolder);
 }
 
 TMemoSafety::~TMemoSafety() = default;

@@ -1,8 +1,8 @@
 // What keeps the main window's memos safe beyond one save: the recovery journal of
 // the memo being typed, the watch on the data folder that a sync engine may change,
 // the notices of conflict copies and the restore of an earlier version of a page.
-// The window owns one and tells it of commits and saves; the logic lives in store/
-// (CheckedFileWrite, EarlierVersions, RecoveryJournal, VersionRestore).
+// The window owns one; it follows the session's commits and saves. The logic lives
+// in store/ (CheckedFileWrite, EarlierVersions, RecoveryJournal, VersionRestore).
 #pragma once
 
 #include "MemoJournal.h"
@@ -21,6 +21,7 @@ class QWidget;
 class TDialogs;
 class TEditSupport;
 class TMemoPresenter;
+class TMemoSession;
 struct TEarlierVersion;
 
 class TMemoSafety : public QObject
@@ -29,10 +30,10 @@ class TMemoSafety : public QObject
 public:
     using TStatus = std::function<void(int panel, const QString& text)>;
     // window: the main window (parent of dialogs and notices), dialogs: what it asks
-    // and tells through; memos, support and editor: its pages and editor; status shows
-    // a text in a status bar panel. All outlive this object.
-    TMemoSafety(QWidget& window, TDialogs& dialogs, TMemoPresenter& memos, TEditSupport& support,
-        QPlainTextEdit* editor, std::string dataFolder, TStatus status);
+    // and tells through; session: its pages and saves; support and editor: its
+    // editor; status shows a text in a status bar panel. All outlive this object.
+    TMemoSafety(QWidget& window, TDialogs& dialogs, TMemoSession& session, TEditSupport& support,
+        QPlainTextEdit* editor, TStatus status);
     ~TMemoSafety() override;
 
     // At the first show, before the current memo is shown: a journal left by a

@@ -77,8 +77,8 @@ int RunRivuka(QApplication& app, const TCommandLine& line, TDialogs& dialogs)
         window->OpenReadOnly();
     auto about = std::make_unique<TF_About>(window);
     about->SetUrlOpener([window](const std::string& url) { window->Support().OpenUrl(url); });
-    auto view = std::make_unique<TF_View>(dialogs);
-    window->SetViewer(view.get());
+    // The viewer is made when it is first asked for.
+    window->SetViewerMaker([&dialogs] { return std::make_unique<TF_View>(dialogs); });
     window->SetAboutBox(about.get());
 
     QObject::connect(window, &TF_Main::Closed, &app, &QApplication::quit);
@@ -121,7 +121,6 @@ int RunRivuka(QApplication& app, const TCommandLine& line, TDialogs& dialogs)
     // commits the memo and writes the files.
     window->SetViewer(nullptr);
     window->SetAboutBox(nullptr);
-    view.reset();
     about.reset();
     // The end commits the memo and writes the files; when they cannot be written,
     // the run does not end as a success.

@@ -1,11 +1,8 @@
 #include "TF_Main.h"
 
 #include "CommandGuard.h"
-#include "DataFileNames.h"
-#include "EarlierVersions.h"
-#include "FileNameEx.h"
+#include "EditorPane.h"
 #include "MainAccess.h"
-#include "MainSettings.h"
 #include "MemoSafety.h"
 #include "MemoEdit.h"
 #include "PageRepairs.h"
@@ -17,6 +14,7 @@
 #include "WindowPlace.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -36,12 +34,10 @@ TF_Main::TF_Main(const std::string& dataFolder, TDialogs& dialogs, QWidget* pare
     , DataFolderPath(dataFolder)
 {
     CreateControls();
-    EditSupport = std::make_unique<TEditSupport>();
-    EditSupport->Editor = RichEdit;
-    EditSupport->OwnerForm = this;
+    Pane = std::make_unique<TEditorPane>(RichEdit, this, Dialogs, [this](const QString& text) { SetStatusText(3, text); });
+    EditSupport = &Pane->Support();
     EditSupport->ShowStatus = [this](const QString& text) { SetStatusText(3, text); };
     CreateMenus();
-    CreateFind();
     FormCreate(this);
     new TMainAccess(this, *this);
 }
@@ -57,6 +53,20 @@ TF_Main::~TF_Main()
 void TF_Main::SetViewer(TF_View* viewer)
 {
     Viewer = viewer;
+    if (viewer == nullptr) {
+        MadeViewer.reset();
+        ViewerMaker = nullptr;
+    }
+}
+
+TF_View* TF_Main::ViewerInUse()
+{
+    if (Viewer == nullptr && ViewerMaker) {
+        MadeViewer = ViewerMaker();
+        MadeViewer->TakeBrowserPath(ViewerBrowserPath);
+        Viewer = MadeViewer.get();
+    }
+    return Viewer;
 }
 
 void TF_Main::SetAboutBox(TF_About* about)
@@ -67,8 +77,9 @@ void TF_Main::SetAboutBox(TF_About* about)
 void TF_Main::FormCreate(QObject*)
 {
     EditorPort = std::make_unique<TSupportEditor>(*EditSupport);
-    Presenter = std::make_unique<TMemoPresenter>(DataFolderPath, *EditorPort, static_cast<TMemoView&>(*this));
-    Presenter->SetHeldMemoFile(SettingsPath());
+    TheSession = std::make_unique<TMemoSession>(DataFolderPath, *EditorPort, static_cast<TMemoView&>(*this));
+    connect(TheSession.get(), &TMemoSession::EndFailed, this,
+        [this](const QString& message) { Dialogs.ShowError(this, message); });
     FrameBevelCount = 0;
     CreateFrameBevels();
     for (int i = 0; i < SlotCount; ++i)
@@ -77,9 +88,9 @@ void TF_Main::FormCreate(QObject*)
     SpeedButton_GetUrlClick(SpeedButton_GetUrl);
     // The titles go on the strip while it is hidden, where it measures its tabs
     // once when first shown; the first show finds them in place.
-    Presenter->ShowTabTitles();
+    Memos().ShowTabTitles();
     SafetyNet = std::make_unique<TMemoSafety>(
-        *this, Dialogs, *Presenter, *EditSupport, RichEdit, DataFolderPath, [this](int panel, const QString& text) {
+        *this, Dialogs, *TheSession, *EditSupport, RichEdit, [this](int panel, const QString& text) {
             SetStatusText(panel, text);
         });
     FirstShow = true;
@@ -90,23 +101,22 @@ void TF_Main::FormShow(QObject*)
     if (!FirstShow)
         return;
     // Unreadable settings leave the defaults; the memos are shown all the same.
-    RunGuarded(Dialogs, this, [this] {
-        LoadSettings();
-        LoadHeldMemo();
-    });
+    RunGuarded(Dialogs, this, [this] { ApplySettings(TheSession->LoadSettings()); });
+    ViewerBrowserPath = EditSupport->BrowserPath;
     if (Viewer)
-        Viewer->TakeBrowserPath(EditSupport->BrowserPath);
+        Viewer->TakeBrowserPath(ViewerBrowserPath);
     setWindowTitle(SjisToQString(CaptionPrefix + SoftTitle));
     // A memo typed before a crash goes back into its slot before it is shown.
     QString restored;
     RunGuarded(Dialogs, this, [&] { restored = SafetyNet->RestoreJournal(); });
-    Presenter->ShowFirst();
+    Memos().ShowFirst();
     FirstShow = false;
-    Presenter->ShowCaretStatus();
+    TheSession->Start();
+    Memos().ShowCaretStatus();
     if (!restored.isEmpty())
         SetStatusText(3, restored);
     ShowReadOnlyState();
-    if (const QString notice = NulRepairNotice(Presenter->Pages()); !notice.isEmpty())
+    if (const QString notice = NulRepairNotice(Memos().Pages()); !notice.isEmpty())
         Dialogs.ShowError(this, notice);
 }
 
@@ -115,84 +125,82 @@ void TF_Main::FormDestroy(QObject*)
     EndRun();
 }
 
-void TF_Main::CommitAndWriteFiles()
-{
-    if (ReadOnlyData)
-        return;
-    Presenter->CommitCurrentMemo();
-    Presenter->SavePages();
-    SaveSettings();
-    SaveHeldMemo();
-    SafetyNet->Saved();
-}
-
-std::string TF_Main::SettingsPath() const
-{
-    TFileNameEx name;
-    name.SetFolder(DataFolderPath);
-    name.SetFileName(SettingsFileName);
-    return name.FullPath();
-}
-
 bool TF_Main::WindowPlaceKnown()
 {
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-void TF_Main::LoadSettings()
+void TF_Main::ApplySettings(const TMainSettings& s)
 {
-    const TMainSettings s = TMainSettings::Read(SettingsPath());
-    StoredLeft = s.Left;
-    StoredTop = s.Top;
     // The minimum size raises smaller values.
     resize(s.Width, s.Hight);
     // Placed already when the native window did not exist yet (setVisible).
     if (WindowPlaceKnown() && !PlacedBeforeShow)
         PlaceWindowFrame(*this, QPoint(s.Left, s.Top));
     SoftTitle = s.Title;
-    Presenter->Pages().SetTabIndex(s.TabIndex);
     CheckBox_Uetume->setChecked(s.TopTrim); // the presenter follows the box
     MM_ButtonTitle_Left->setChecked(s.TitleAlignLeft);
-    Presenter->SetTitleAlignLeft(s.TitleAlignLeft);
     EditSupport->SetFontSize(s.FontSize);
     EditSupport->SetFontName(s.FontName);
     EditSupport->Refresh();
     EditSupport->BrowserPath = s.WebBrowser;
-    const int budgetMB = s.BackupSizeMB >= 0 ? s.BackupSizeMB : EarlierVersions::DefaultSizeBudgetMB;
-    EarlierVersions::SetSizeBudget(std::uint64_t(budgetMB) * 1024 * 1024);
     Resident = TResidentSettings::From(s);
 }
 
-void TF_Main::SaveSettings()
+void TF_Main::CollectSettings()
 {
-    TMainSettings s;
-    s.Left = WindowPlaceKnown() ? x() : StoredLeft;
-    s.Top = WindowPlaceKnown() ? y() : StoredTop;
+    TMainSettings& s = TheSession->Settings();
+    // Where the display server does not tell window positions, the place read
+    // from the file is written back unchanged.
+    if (WindowPlaceKnown()) {
+        s.Left = x();
+        s.Top = y();
+    }
     s.Hight = height();
     s.Width = width();
     s.Title = SoftTitle;
-    s.TabIndex = Presenter->Pages().GetTabIndex();
-    s.TopTrim = Presenter->TopTrim();
-    s.TitleAlignLeft = MM_ButtonTitle_Left->isChecked();
     s.FontSize = EditSupport->GetFontSize();
     s.FontName = EditSupport->GetFontName();
     s.WebBrowser = EditSupport->BrowserPath;
     Resident.To(s);
-    s.Write(SettingsPath());
 }
 
 void TF_Main::SaveForSessionEnd()
 {
-    if (FirstShow || !Presenter)
+    if (!TheSession)
         return;
-    // The session may end without anybody to read a question.
-    try {
-        CommitAndWriteFiles();
-    } catch (const std::exception& error) {
-        QString message;
-        KeepUnsavedMemos(error.what(), &message);
-        Dialogs.ShowError(this, message);
-    }
+    CollectSettings();
+    TheSession->SaveForSessionEnd();
+}
+
+bool TF_Main::EndRun()
+{
+    if (!TheSession)
+        return true;
+    CollectSettings();
+    return TheSession->EndRun();
+}
+
+void TF_Main::CloseUnattended()
+{
+    TheSession->EndUnattended();
+    // A question or message box that waits for an answer nobody gives.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
+    close();
+}
+
+void TF_Main::OpenReadOnly()
+{
+    TheSession->OpenReadOnly();
+}
+
+void TF_Main::ShowReadOnlyState()
+{
+    if (!TheSession->ReadOnly())
+        return;
+    setWindowTitle(windowTitle() + QStringLiteral(" [読み取り専用]"));
+    SetStatusText(3, QStringLiteral(" フォルダに書き込めないため読み取り専用で開いています。変更は保存できません"));
 }
 
 void TF_Main::BringToFront()
@@ -203,7 +211,7 @@ void TF_Main::BringToFront()
     raise();
     activateWindow();
     if (!FirstShow)
-        Buttons[Presenter->Page().GetButtonIndex()]->setFocus(Qt::ActiveWindowFocusReason);
+        Buttons[Memos().CurrentSlot()]->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TF_Main::SetStatusText(int panel, const QString& text)
@@ -226,7 +234,7 @@ void TF_Main::setVisible(bool visible)
     // FormShow, which also reports a file that cannot be read.
     if (visible && FirstShow && !testAttribute(Qt::WA_WState_Created) && WindowPlaceKnown()) {
         try {
-            const TMainSettings s = TMainSettings::Read(SettingsPath());
+            const TMainSettings s = TMainSettings::Read(TheSession->SettingsPath());
             resize(s.Width, s.Hight);
             PlaceWindowFrame(*this, QPoint(s.Left, s.Top));
             PlacedBeforeShow = true;
@@ -245,12 +253,17 @@ void TF_Main::showEvent(QShowEvent* event)
 void TF_Main::closeEvent(QCloseEvent* event)
 {
     // The close box (a close from outside the program) hides; 終了 closes from inside.
-    if (CloseBoxHides && event->spontaneous() && !Unattended) {
+    if (CloseBoxHides && event->spontaneous() && !TheSession->IsUnattended()) {
         event->ignore();
         emit HideAsked();
         return;
     }
-    if (!SaveBeforeClose()) {
+    // A close by the user saves first; a failed write asks what to do.
+    CollectSettings();
+    const bool end = TheSession->SaveBeforeClose(
+        [this](const QString& question) { return Dialogs.AskAfterFailedSave(this, question); },
+        [this](const QString& message) { return Dialogs.AskAfterFailedRescue(this, message); });
+    if (!end) {
         event->ignore();
         return;
     }

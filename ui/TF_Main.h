@@ -3,13 +3,15 @@
 //
 // What the window offers is public below; what it is made of is private: its
 // controls (MainControls.h, each carrying its name as objectName, so that tests
-// find them with findChild), the presenter of its pages and memos
-// (MemoPresenter.h) and the handlers of its controls.
+// find them with findChild) and the handlers of its controls. The pages and memos,
+// the settings and the saving are the session's (app/MemoSession.h): the window
+// shows what its presenter tells it, applies the settings it reads, hands it the
+// window's own values before the end, and shows the messages it sends.
 //
-// Ownership: the window owns the presenter (which owns the ten pages) and the
-// editing operations bound to its editor; every control is a Qt child of the
-// window. The viewer and the about box are the program's and outlive the window's
-// use of them.
+// Ownership: the window owns the session (which owns the presenter and the ten
+// pages) and the editing operations bound to its editor; every control is a Qt
+// child of the window. The viewer and the about box are the program's and outlive
+// the window's use of them.
 //
 // Memo text is code page 932 bytes in std::string everywhere; it becomes a
 // QString only where a control shows it (SjisToQString).
@@ -26,11 +28,8 @@
 //                       copy-paste assist, double-click link, editor events
 //   TF_MainMenus.cpp    both menus: the window's own items and their commands; the
 //                       editing items come from the command table (EditorCommands.h)
-//   TF_MainReorder.cpp  the arrows and the held memo across runs
 //   TF_MainFind.cpp     find in the memo and in all memos
 //   TF_MainUrlDrop.cpp  the URL drop area
-//   TF_MainShutdown.cpp a save that fails at the end of a run, the rescue folder
-//   TF_MainReadOnly.cpp a data folder that cannot be written
 //
 // The constructor runs CreateControls, CreateMenus, then FormCreate. Every user
 // command runs inside RunGuarded (CommandGuard.h).
@@ -38,15 +37,19 @@
 
 #include "EditSupport.h"
 #include "MainControls.h"
+#include "MemoSession.h"
+#include "WindowCommands.h"
 #include "ResidentSettings.h"
-#include "MemoPresenter.h"
 
 #include <QColor>
 #include <QMainWindow>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
 class TDialogs;
+class TEditorPane;
 class TFindBar;
 class TF_About;
 class TF_Search;
@@ -70,10 +73,16 @@ public:
     // menu; handed in before the first show (the viewer takes the browser path
     // then). Without them the two items do nothing.
     void SetViewer(TF_View* viewer);
+    // Or the viewer made at the first use of "別に回覧用のメモを開く", which a start
+    // does not need; the window owns it until SetViewer(nullptr).
+    using TViewerMaker = std::function<std::unique_ptr<TF_View>()>;
+    void SetViewerMaker(TViewerMaker maker) { ViewerMaker = std::move(maker); }
     void SetAboutBox(TF_About* about);
 
+    // The session of the run: its pages and memos, settings and saving.
+    TMemoSession& Session() { return *TheSession; }
     // The pages and memos the window shows; every step on them goes through it.
-    TMemoPresenter& Memos() { return *Presenter; }
+    TMemoPresenter& Memos() { return TheSession->Memos(); }
     // The editing operations on the window's editor.
     TEditSupport& Support() { return *EditSupport; }
     // The recovery journal, the watch on the data folder and the earlier versions.
@@ -89,7 +98,7 @@ public:
     // Places the window from the settings file before its first show.
     void setVisible(bool visible) override;
 
-    // ---- a save that fails at the end (TF_MainShutdown.cpp) ----
+    // ---- the end of the run ----
     // Closes where nobody can answer (a signal): a failed save does not ask but puts
     // the unsaved memos into the rescue folder; an open question box is dismissed.
     void CloseUnattended();
@@ -110,11 +119,11 @@ public:
     void SetResidentSettings(const TResidentSettings& settings) { Resident = settings; }
     QString PageTitle(int page) const;
 
-    // ---- a data folder that cannot be written (TF_MainReadOnly.cpp) ----
+    // ---- a data folder that cannot be written ----
     // Before the first show: the memos are shown in view mode only, the title bar
     // and the status bar say that changes cannot be saved, and nothing is written.
     void OpenReadOnly();
-    bool ReadOnlyFolder() const { return ReadOnlyData; }
+    bool ReadOnlyFolder() const { return TheSession->ReadOnly(); }
 
 signals:
     // The window was closed: the program ends.
@@ -133,25 +142,15 @@ private:
     void FormCreate(QObject* Sender);
     void FormShow(QObject* Sender);
     void FormDestroy(QObject* Sender);
-    void LoadSettings();
-    void SaveSettings();
-    std::string SettingsPath() const;
-    // The shutdown's writes: commit, the modified pages, the settings, the held memo.
-    void CommitAndWriteFiles();
+    // The settings the session read, applied to the window and its editor.
+    void ApplySettings(const TMainSettings& s);
+    // The window's own values (place, size, title, font, browser) into the
+    // session's settings, before the end writes them.
+    void CollectSettings();
     void SetStatusText(int panel, const QString& text);
     // Whether the display server lets the program place its window and tells where it is.
     static bool WindowPlaceKnown();
-
-    // A close by the user saves first; false keeps the window open.
-    bool SaveBeforeClose();
-    // After a failed end: the rescue folder and stderr; *message is what to show.
-    // False when the memos were unsaved and no place took them.
-    bool KeepUnsavedMemos(const char* error, QString* message);
     void ShowReadOnlyState();
-    bool ReadOnlyData = false;
-    bool Unattended = false; // nobody can answer a question at the close
-    bool RunEnded = false; // EndRun has run
-    bool RescuedAtClose = false; // the user chose the rescue folder at the close
     bool CloseBoxHides = false;
     TResidentSettings Resident;
 
@@ -174,6 +173,8 @@ private:
     void MM_Load_CClick(QObject* Sender);
     void MM_Load_FileClick(QObject* Sender);
     void MM_Load_VersionClick(QObject* Sender);
+    void SpeedButton_DownClick(QObject* Sender);
+    void SpeedButton_UpClick(QObject* Sender);
     // The menu item has already flipped its tick when it is the sender (a
     // checkable item toggles before it reports); any other sender flips it here.
     void MM_ButtonTitle_LeftClick(QObject* Sender);
@@ -191,12 +192,19 @@ private:
     void RichEditMouseDown(QObject* Sender, Qt::MouseButton Button);
     void RichEditMouseUp(QObject* Sender);
     void RichEditKeyUp(QObject* Sender);
-    // Characters without a code page 932 form were replaced where they entered the editor.
-    void ShowUnmappableReplaced(int count);
+    // A NUL byte that came into the editor was replaced by a space.
     void ShowNulReplaced(int count);
 
     // ---- menus and the window's own commands (TF_MainMenus.cpp) ----
+    // The table of the window's commands (WindowCommands.h).
+    static std::span<const TWindowCommand> WindowCommands();
     void CreateMenus();
+    void BuildMenu(QWidget* root, std::span<const TMenuPart> layout);
+    // The command's action: a menu item (refresh: its menu's refresh) or a key of the window.
+    QAction* MakeCommandAction(const TWindowCommand& command, TMenuRefresh refresh);
+    void RefreshMenuOf(TMenuRefresh refresh);
+    // The tool texts and buttons run the command of their row.
+    void ConnectControls();
     void MM_EditClick(QObject* Sender);
     void PopupMenu1Popup(QObject* Sender);
     void MM_ExitClick(QObject* Sender);
@@ -210,23 +218,12 @@ private:
     void PM_ViewFormClick(QObject* Sender);
     void MM_ResidentClick(QObject* Sender);
 
-    // ---- reordering and the temporary memory (TF_MainReorder.cpp) ----
-    void SpeedButton_DownClick(QObject* Sender);
-    void SpeedButton_UpClick(QObject* Sender);
-    // The held memo across runs, in a section of the settings file of its own:
-    // LoadHeldMemo runs right after LoadSettings, SaveHeldMemo right after
-    // SaveSettings. A first run that holds nothing must leave the file as
-    // SaveSettings wrote it.
-    void LoadHeldMemo();
-    void SaveHeldMemo();
-
     // ---- find in the memo and in all memos (TF_MainFind.cpp) ----
     TFindBar* FindBar = nullptr; // under the editor, made by MadeFindBar at its first use
     TF_Search* F_Search = nullptr; // the search window, made when first opened
-    QAction* Action_FindNext = nullptr; // F4 and Shift+F4 anywhere in the window
-    QAction* Action_FindPrevious = nullptr;
-    void CreateFind();
     TFindBar* MadeFindBar();
+    // F4 and Shift+F4: the find bar opens, or finds the next or previous hit.
+    void FindStep(bool forward);
     void MM_FindInMemoClick(QObject* Sender);
     void MM_FindAllClick(QObject* Sender);
     // Shows the hit (ordinal within its memo) of query in that page and slot, as a
@@ -241,19 +238,21 @@ private:
     TDialogs& Dialogs;
     bool FirstShow = true;
     std::string SoftTitle; // the user's text for the title bar
-    std::unique_ptr<TEditSupport> EditSupport;
+    std::unique_ptr<TEditorPane> Pane; // the editor with its pop-up
+    TEditSupport* EditSupport = nullptr; // the pane's
     int FrameBevelCount = 0;
     bool WrapOn = false; // never saved: every run starts without wrap
     QColor PressedColor; // background of the tool text being pressed
     std::string DataFolderPath;
-    // Window left and top as the settings file gave them; kept and written back
-    // unchanged where the display server does not tell window positions.
-    int StoredLeft = 200;
-    int StoredTop = 200;
     bool PlacedBeforeShow = false; // the stored place was applied before the first show
     TF_View* Viewer = nullptr;
+    TViewerMaker ViewerMaker;
+    std::unique_ptr<TF_View> MadeViewer;
+    std::string ViewerBrowserPath; // the browser path at the first show, for a viewer made later
+    // The viewer handed in, or the one made now.
+    TF_View* ViewerInUse();
     TF_About* AboutBox = nullptr;
     std::unique_ptr<TMemoEditor> EditorPort; // the presenter's view of EditSupport
-    std::unique_ptr<TMemoPresenter> Presenter;
-    std::unique_ptr<TMemoSafety> SafetyNet; // after the presenter, which it uses
+    std::unique_ptr<TMemoSession> TheSession;
+    std::unique_ptr<TMemoSafety> SafetyNet; // after the session, which it observes
 };

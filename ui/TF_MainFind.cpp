@@ -22,35 +22,20 @@ TFindBar* TF_Main::MadeFindBar()
         FindBar = new TFindBar(RichEdit, Panel1);
         if (auto* column = qobject_cast<QBoxLayout*>(Panel1->layout()))
             column->addWidget(FindBar);
-        connect(FindBar, &TFindBar::HitSelected, this, [this] { Presenter->ShowCaretStatus(); });
+        connect(FindBar, &TFindBar::HitSelected, this, [this] { Memos().ShowCaretStatus(); });
     }
     return FindBar;
 }
 
-void TF_Main::CreateFind()
+void TF_Main::FindStep(bool forward)
 {
-    // F3, the usual key, opens the link of the caret line here; F4 is free in both menus.
-    // The step is a plain bool, not a member pointer: UBSan's type check on a call
-    // through a member pointer read a wild address here (gcc 12).
-    auto addKey = [this](QAction*& action, const char* name, QKeyCombination key, bool forward) {
-        action = new QAction(this);
-        action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(QKeySequence(key));
-        addAction(action);
-        connect(action, &QAction::triggered, this, [this, forward] {
-            RunGuarded(Dialogs, this, [this, forward] {
-                TFindBar* bar = MadeFindBar();
-                if (bar->isHidden())
-                    bar->Open();
-                else if (forward)
-                    bar->FindNext();
-                else
-                    bar->FindPrevious();
-            });
-        });
-    };
-    addKey(Action_FindNext, "Action_FindNext", QKeyCombination(Qt::Key_F4), true);
-    addKey(Action_FindPrevious, "Action_FindPrevious", Qt::SHIFT | Qt::Key_F4, false);
+    TFindBar* bar = MadeFindBar();
+    if (bar->isHidden())
+        bar->Open();
+    else if (forward)
+        bar->FindNext();
+    else
+        bar->FindPrevious();
 }
 
 void TF_Main::MM_FindInMemoClick(QObject*)
@@ -64,11 +49,11 @@ void TF_Main::MM_FindAllClick(QObject*)
         F_Search = new TF_Search(
             [this] {
                 TF_Search::TSource source;
-                source.Pages = &Presenter->Pages();
-                source.HeldMemo = Presenter->HeldMemo();
+                source.Pages = &Memos().Pages();
+                source.HeldMemo = Memos().HeldMemo();
                 // The shown memo as the editor holds it, typing not yet committed included.
                 source.HasShown = true;
-                source.Shown = {Presenter->Pages().GetTabIndex(), Presenter->CurrentSlot(),
+                source.Shown = {Memos().Pages().GetTabIndex(), Memos().CurrentSlot(),
                     RichEdit->document()->toRawText()};
                 return source;
             },
@@ -87,12 +72,12 @@ void TF_Main::ShowFoundHit(int page, int slot, int ordinal, const QString& query
         SetStatusText(3, QStringLiteral(" 一時メモリのメモです。↑貼付で戻すと表示できます"));
         return;
     }
-    if (page < 0 || page >= Presenter->Pages().Count() || slot < 0 || slot >= SlotCount)
+    if (page < 0 || page >= Memos().Pages().Count() || slot < 0 || slot >= SlotCount)
         return;
     // As a switch to another slot or page does: leave write mode, which commits.
     {
         const QSignalBlocker quiet(TabControl1);
-        Presenter->ShowMemo(page, slot);
+        Memos().ShowMemo(page, slot);
     }
 
     // The commit may have trimmed leading blank lines of the memo: the hit is
@@ -107,7 +92,7 @@ void TF_Main::ShowFoundHit(int page, int slot, int ordinal, const QString& query
         RichEdit->setTextCursor(cursor);
         RichEdit->ensureCursorVisible();
     }
-    Presenter->ShowCaretStatus();
+    Memos().ShowCaretStatus();
     raise();
     activateWindow();
     RichEdit->setFocus(Qt::OtherFocusReason);

@@ -3,7 +3,6 @@
 // the window's size through layouts.
 #include "ColorNumber.h"
 #include "CommandGuard.h"
-#include "EditorCommands.h"
 #include "MemoEdit.h"
 #include "Palette.h"
 #include "ShownFont.h"
@@ -204,12 +203,8 @@ void TF_Main::CreateControls()
     SpeedButton_Move->setChecked(true);
     for (QToolButton* button : {SpeedButton_Down, SpeedButton_Up, SpeedButton_Move})
         SetTextColor(button, BlueText());
-    connect(SpeedButton_Down, &QToolButton::clicked, this,
-        [this] { RunGuarded(Dialogs, this, [this] { SpeedButton_DownClick(SpeedButton_Down); }); });
-    connect(SpeedButton_Up, &QToolButton::clicked, this,
-        [this] { RunGuarded(Dialogs, this, [this] { SpeedButton_UpClick(SpeedButton_Up); }); });
     connect(SpeedButton_Move, &QToolButton::clicked, this,
-        [this](bool checked) { RunGuarded(Dialogs, this, [&] { Presenter->SetReorderMode(checked); }); });
+        [this](bool checked) { RunGuarded(Dialogs, this, [&] { Memos().SetReorderMode(checked); }); });
 
     // The URL drop area lies over the memo column; closed it is 0 pixels high.
     Panel_Url_Drag = new QFrame(Pa_Buttons);
@@ -301,28 +296,13 @@ void TF_Main::CreateControls()
         [this] { RunGuarded(Dialogs, this, [this] { StaticText_Edit_EnableMouseUp(StaticText_Edit_Enable); }); });
     connect(StaticText_Orikaesi, &TToolText::Released, this,
         [this] { RunGuarded(Dialogs, this, [this] { StaticText_OrikaesiMouseUp(StaticText_Orikaesi); }); });
-    // The window's own tool texts; the others run their command of the table.
-    using TClick = void (TF_Main::*)(QObject*);
-    const std::pair<TToolText*, TClick> ownClicks[] = {
-        {StaticText_Tab, &TF_Main::StaticText_TabClick},
-        {StaticText_Save, &TF_Main::MM_SaveClick},
-    };
+    // Their clicks run the commands of the tables (ConnectControls).
     for (const TToolTextDesign& design : ToolTexts) {
         TToolText* text = this->*design.Member;
         if (text == StaticText_Edit_Enable || text == StaticText_Orikaesi)
             continue;
         connect(text, &TToolText::Released, this,
             [this, text] { RunGuarded(Dialogs, this, [this, text] { StaticText_TabMouseUp(text); }); });
-        if (const TEditorCommand* command = CommandOfToolText(design.Name)) {
-            connect(text, &TToolText::Clicked, this,
-                [this, run = command->Run] { RunGuarded(Dialogs, this, [&] { run(*EditSupport, {this, Dialogs}); }); });
-            continue;
-        }
-        for (const auto& [own, click] : ownClicks) {
-            if (own == text)
-                connect(text, &TToolText::Clicked, this,
-                    [this, text, click = click] { RunGuarded(Dialogs, this, [&] { (this->*click)(text); }); });
-        }
     }
 
     // The rest of the top strip.
@@ -330,23 +310,19 @@ void TF_Main::CreateControls()
         QStringLiteral("URL"), QStringLiteral("URLドラッグモードに切り替える"), ProportionalGothic());
     SpeedButton_GetUrl->setCheckable(true);
     SpeedButton_GetUrl->setEnabled(false);
-    connect(SpeedButton_GetUrl, &QToolButton::clicked, this,
-        [this] { RunGuarded(Dialogs, this, [this] { SpeedButton_GetUrlClick(SpeedButton_GetUrl); }); });
 
     // The rest of the editor strip.
     SpeedButton_CopyPaste
         = MakeSpeedButton(Panel4, QStringLiteral("SpeedButton_CopyPaste"), QRect(331, 2, 48, 18),
             QStringLiteral("コピペ"), QStringLiteral("パスワード等の入力支援"), ProportionalGothic());
     SpeedButton_CopyPaste->setCheckable(true);
-    connect(SpeedButton_CopyPaste, &QToolButton::clicked, this,
-        [this] { RunGuarded(Dialogs, this, [this] { SpeedButton_CopyPasteClick(SpeedButton_CopyPaste); }); });
     CheckBox_Uetume = new QCheckBox(QStringLiteral("上詰"), Panel4);
     CheckBox_Uetume->setObjectName(QStringLiteral("CheckBox_Uetume"));
     CheckBox_Uetume->setToolTip(QStringLiteral("先頭行に空行があれば削除する"));
     CheckBox_Uetume->setChecked(true);
     connect(CheckBox_Uetume, &QCheckBox::toggled, this, [this](bool on) {
-        if (Presenter)
-            Presenter->SetTopTrim(on);
+        if (TheSession)
+            Memos().SetTopTrim(on);
     });
     CheckBox_Uetume->move(388, 4);
     CheckBox_Uetume->adjustSize();
@@ -378,15 +354,11 @@ void TF_Main::CreateControls()
         [this] { RunGuarded(Dialogs, this, [this] { RichEditMouseUp(RichEdit); }); });
     connect(RichEdit, &TMemoEdit::KeyReleased, this,
         [this] { RunGuarded(Dialogs, this, [this] { RichEditKeyUp(RichEdit); }); });
-    connect(
-        RichEdit, &TMemoEdit::UnmappableReplaced, this, [this](int count) { ShowUnmappableReplaced(count); });
     connect(RichEdit, &TMemoEdit::NulReplaced, this, [this](int count) { ShowNulReplaced(count); });
-    connect(RichEdit, &TMemoEdit::InsertFailed, this,
-        [this](const QString& message) { Dialogs.ShowError(this, message); });
 
     connect(TabControl1, &QTabBar::currentChanged, this, [this] {
         // Filling the tabs and restoring the page at the first show are not the user's choice.
-        if (!FirstShow && TabControl1->currentIndex() != Presenter->Pages().GetTabIndex())
+        if (!FirstShow && TabControl1->currentIndex() != Memos().Pages().GetTabIndex())
             RunGuarded(Dialogs, this, [this] { TabControl1Change(TabControl1); });
     });
 }

@@ -64,9 +64,6 @@ void TF_Main::ShowWriteMode(bool on)
         SpeedButton_GetUrl->setChecked(false);
         SpeedButton_GetUrl->setEnabled(false);
         SpeedButton_GetUrlClick(SpeedButton_GetUrl);
-        // Leaving write mode commits the memo: its journal is not needed.
-        if (SafetyNet)
-            SafetyNet->MemoCommitted();
     }
 }
 
@@ -83,43 +80,42 @@ void TF_Main::ShowReorderMode(bool reorder)
 
 void TF_Main::SpeedButton1Click(QObject* Sender)
 {
-    Presenter->SelectSlot(Sender->property("Tag").toInt());
+    Memos().SelectSlot(Sender->property("Tag").toInt());
 }
 
 void TF_Main::TabControl1Change(QObject*)
 {
-    Presenter->SelectPage(TabControl1->currentIndex());
+    Memos().SelectPage(TabControl1->currentIndex());
 }
 
 void TF_Main::StaticText_TabClick(QObject*)
 {
-    const int tab = Presenter->Pages().GetTabIndex();
+    const int tab = Memos().Pages().GetTabIndex();
     const QString title = InputBox(Dialogs, this, QStringLiteral("タブ名の入力"),
         QStringLiteral("タブに表示する文字を入力して下さい"), TabControl1->tabText(tab));
-    Presenter->SetPageTitle(QStringToSjis(title));
+    Memos().SetPageTitle(QStringToSjis(title));
 }
 
 void TF_Main::MM_SaveClick(QObject*)
 {
-    Presenter->Save();
-    SafetyNet->Saved();
+    TheSession->Save();
 }
 
 void TF_Main::MM_LoadClick(QObject*)
 {
     const QString question = QStringLiteral("起動後に更新したメモは破棄されます。\r読み込みを実行しますか？");
     if (Dialogs.Confirm(this, question, pos() + QPoint(100, 200)))
-        Presenter->ReloadAll();
+        Memos().ReloadAll();
 }
 
 void TF_Main::MM_Load_CClick(QObject*)
 {
-    Presenter->RestoreFromCache();
+    Memos().RestoreFromCache();
 }
 
 void TF_Main::MM_Load_FileClick(QObject*)
 {
-    Presenter->RestoreFromFile();
+    Memos().RestoreFromFile();
 }
 
 void TF_Main::MM_Load_VersionClick(QObject*)
@@ -132,6 +128,16 @@ void TF_Main::MM_ButtonTitle_LeftClick(QObject* Sender)
     // A menu item toggles its tick itself when it is chosen; a direct call flips it here.
     if (Sender != MM_ButtonTitle_Left)
         MM_ButtonTitle_Left->setChecked(!MM_ButtonTitle_Left->isChecked());
-    Presenter->SetTitleAlignLeft(MM_ButtonTitle_Left->isChecked());
-    Presenter->ShowButtonCaptions();
+    Memos().SetTitleAlignLeft(MM_ButtonTitle_Left->isChecked());
+    Memos().ShowButtonCaptions();
+}
+
+void TF_Main::SpeedButton_DownClick(QObject*)
+{
+    Memos().Down();
+}
+
+void TF_Main::SpeedButton_UpClick(QObject*)
+{
+    Memos().Up();
 }

@@ -1,8 +1,10 @@
-// Both menus of the main window: the window's own items and commands, and the
-// editing items built from the command table.
+// The window's commands (WindowCommands.h): the table, the menus' layout, and the
+// items, keys, tool texts and buttons built from them; the editing items come from
+// their own table (EditorCommands.h).
 #include "CommandGuard.h"
 #include "Dialogs.h"
 #include "EditorCommands.h"
+#include "EditorPane.h"
 #include "ExternalTools.h"
 #include "FontChoice.h"
 #include "MemoEdit.h"
@@ -12,11 +14,15 @@
 #include "TF_About.h"
 #include "TF_Main.h"
 #include "TF_View.h"
+#include "ToolText.h"
+#include "WindowCommands.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -24,169 +30,235 @@ namespace {
 // "Rivuka　-　": full-width spaces on both sides of the hyphen.
 const std::string CaptionPrefix = "Rivuka\x81\x40-\x81\x40";
 
-using TClick = void (TF_Main::*)(QObject*);
-
-// One row of a menu table. A row with Menu opens a menu at its depth (depth 0:
-// on the menu bar, or an item of the pop-up menu itself); the rows below it one
-// level deeper are its items. A caption "-" makes a separator.
-struct TMenuRow
-{
-    int Depth;
-    QMenu* TMainControls::*Menu;
-    QAction* TMainControls::*Action;
-    const char* Name;
-    const char* Caption;
-    TClick Click; // an item's command; a menu's refresh when it opens
-    QKeyCombination Key = {};
-};
-
 constexpr QKeyCombination Ctrl(Qt::Key key)
 {
     return Qt::CTRL | key;
 }
-
-// Builds the menus and items of rows into root (the menu bar or the pop-up menu).
-// Every item's command runs guarded; an item under a menu with a refresh runs
-// that refresh first. An item's key acts anywhere in the window: it runs the
-// refresh, then the command when the item is enabled at that moment.
-void BuildMenu(TF_Main& window, TDialogs& dialogs, TMainControls& controls, QWidget* root, const TMenuRow* rows,
-    std::size_t count)
+constexpr QKeyCombination Key(Qt::Key key)
 {
-    struct TOpen
-    {
-        QMenu* Menu;
-        TClick Refresh;
-    };
-    std::vector<TOpen> open; // open[d]: the menu receiving the rows of depth d + 1
-    for (const TMenuRow* row = rows; row != rows + count; ++row) {
-        QWidget* container = row->Depth == 0 ? root : open[row->Depth - 1].Menu;
-        const QString name = QString::fromLatin1(row->Name);
-        const QString caption = QString::fromUtf8(row->Caption);
-        if (row->Menu != nullptr) {
-            auto* menu = new QMenu(caption, &window);
-            menu->setObjectName(name);
-            menu->menuAction()->setObjectName(name);
-            controls.*row->Menu = menu;
-            container->addAction(menu->menuAction());
-            if (row->Click != nullptr) {
-                QObject::connect(menu, &QMenu::aboutToShow, &window, [&window, &dialogs, menu, click = row->Click] {
-                    RunGuarded(dialogs, &window, [&] { (window.*click)(menu); });
-                });
-            }
-            open.resize(row->Depth);
-            open.push_back({menu,
-                row->Click != nullptr ? row->Click
-                    : open.empty()    ? nullptr
-                                      : open.back().Refresh});
-            continue;
-        }
-        auto* action = new QAction(&window);
-        action->setObjectName(name);
-        controls.*row->Action = action;
-        container->addAction(action);
-        if (row->Caption == std::string_view("-")) {
-            action->setSeparator(true);
-            continue;
-        }
-        action->setText(caption);
-        QMenu* owner = row->Depth == 0 ? nullptr : open[row->Depth - 1].Menu;
-        const TClick refresh = row->Depth == 0 ? nullptr : open[row->Depth - 1].Refresh;
-        if (row->Key != QKeyCombination()) {
-            // The item shows its key and takes it while its menu is open; elsewhere
-            // in the window the shortcut asks for the state of this moment.
-            action->setShortcut(QKeySequence(row->Key));
-            action->setShortcutContext(Qt::WidgetShortcut);
-            auto* shortcut = new QShortcut(QKeySequence(row->Key), &window);
-            shortcut->setObjectName(name + QStringLiteral("_Key"));
-            QObject::connect(shortcut, &QShortcut::activated, &window, [&window, &dialogs, action, owner, refresh] {
-                if (refresh != nullptr)
-                    RunGuarded(dialogs, &window, [&] { (window.*refresh)(owner); });
-                action->trigger(); // nothing when disabled
-            });
-        }
-        QObject::connect(
-            action, &QAction::triggered, &window, [&window, &dialogs, action, owner, refresh, click = row->Click] {
-                RunGuarded(dialogs, &window, [&] {
-                    if (refresh != nullptr)
-                        (window.*refresh)(owner);
-                    (window.*click)(action);
-                });
-            });
+    return QKeyCombination(key);
+}
+constexpr QKeyCombination NoKey {};
+
+constexpr TMenuPart MenuOf(const char* name, const char* caption, TMenuRefresh refresh = TMenuRefresh::None)
+{
+    return {TMenuPart::Menu, name, caption, refresh};
+}
+constexpr TMenuPart Item(const char* name)
+{
+    return {TMenuPart::Item, name};
+}
+constexpr TMenuPart Sep(const char* name)
+{
+    return {TMenuPart::Separator, name};
+}
+constexpr TMenuPart End {TMenuPart::End, nullptr};
+
+// The editing items of the edit menu go in front of N19 (EditorCommands.h).
+constexpr TMenuPart MainMenuLayout[] = {
+    MenuOf("MM_File", "ﾌｧｲﾙ(&F)"), Item("MM_Load"), Item("MM_Save"), Sep("N3"), Item("MM_Exit"), End,
+    MenuOf("MM_Edit", "編集(&E)", TMenuRefresh::EditMenu), Item("MM_WriteMode"), Sep("N5"), Sep("N19"),
+        Item("MM_FindInMemo"), Item("MM_FindAll"), End,
+    MenuOf("N9", "復元"), Item("MM_Load_C"), Item("MM_Load_File"), Item("MM_Load_Version"), End,
+    MenuOf("MM_Tool", "ツール"), Item("MM_Calc"), Item("MM_Cmd"), End,
+    MenuOf("Show1", "表示(&L)"), End,
+    MenuOf("S1", "設定(&O)"), Item("MM_SoftTitle"), Item("MM_Font"), Item("MM_WebBrowser"),
+        Item("MM_ButtonTitle_Left"), Item("MM_Resident"), End,
+    MenuOf("MM_Help", "ﾍﾙﾌﾟ(&H)"), Item("MM_Help_Web"), Item("MM_About"), End,
+};
+
+// The pop-up's own items; the editing items follow them.
+constexpr TMenuPart PopupLayout[] = {Item("PM_ViewForm"), Sep("N14")};
+
+const TWindowCommand* CommandNamed(std::span<const TWindowCommand> commands, const char* name)
+{
+    for (const TWindowCommand& command : commands) {
+        if (std::strcmp(command.Name, name) == 0)
+            return &command;
     }
+    return nullptr;
 }
 
 } // namespace
 
+// clang-format off
+std::span<const TWindowCommand> TF_Main::WindowCommands()
+{
+    using W = TF_Main;
+    static const TWindowCommand Commands[] = {
+        {"MM_Load", "手動読込 ", NoKey, nullptr, [](W& w) { w.MM_LoadClick(nullptr); }},
+        {"MM_Save", "手動保存 ", Ctrl(Qt::Key_S), "StaticText_Save", [](W& w) { w.MM_SaveClick(nullptr); }},
+        {"MM_Exit", "終了", NoKey, nullptr, [](W& w) { w.MM_ExitClick(nullptr); }},
+        {"MM_WriteMode", "書き込み切替", Ctrl(Qt::Key_W), nullptr, [](W& w) { w.MM_WriteModeClick(nullptr); }},
+        {"MM_FindInMemo", "メモ内を検索", Ctrl(Qt::Key_F), nullptr, [](W& w) { w.MM_FindInMemoClick(nullptr); }},
+        {"MM_FindAll", "全メモから検索…", Qt::CTRL | Qt::SHIFT | Qt::Key_F, nullptr,
+            [](W& w) { w.MM_FindAllClick(nullptr); }},
+        // F3, the usual key, opens the link of the caret line here; F4 is free in both menus.
+        {"Action_FindNext", nullptr, Key(Qt::Key_F4), nullptr, [](W& w) { w.FindStep(true); }},
+        {"Action_FindPrevious", nullptr, Qt::SHIFT | Qt::Key_F4, nullptr, [](W& w) { w.FindStep(false); }},
+        {"MM_Load_C", "編集中のメモを元に戻す（キャッシュ）", NoKey, nullptr, [](W& w) { w.MM_Load_CClick(nullptr); }},
+        {"MM_Load_File", "編集中のメモを元に戻す（ファイル）", NoKey, nullptr,
+            [](W& w) { w.MM_Load_FileClick(nullptr); }},
+        {"MM_Load_Version", "以前の版から復元…", NoKey, nullptr, [](W& w) { w.MM_Load_VersionClick(nullptr); }},
+        {"MM_Calc", "電卓", NoKey, nullptr, [](W& w) { w.MM_CalcClick(nullptr); }},
+        {"MM_Cmd", "コマンドプロンプト", NoKey, nullptr, [](W& w) { w.MM_CmdClick(nullptr); }},
+        {"MM_SoftTitle", "タイトルバー", NoKey, nullptr, [](W& w) { w.MM_SoftTitleClick(nullptr); }},
+        {"MM_Font", "フォント", NoKey, nullptr, [](W& w) { w.MM_FontClick(nullptr); }},
+        {"MM_WebBrowser", "ブラウザ登録", NoKey, nullptr, [](W& w) { w.MM_WebBrowserClick(nullptr); }},
+        // The item has flipped its tick already when it reports.
+        {"MM_ButtonTitle_Left", "ボタンタイトルを左に寄せる", NoKey, nullptr,
+            [](W& w) { w.MM_ButtonTitle_LeftClick(w.MM_ButtonTitle_Left); }},
+        {"MM_Resident", "トレイとキー…", NoKey, nullptr, [](W& w) { w.MM_ResidentClick(nullptr); }},
+        {"MM_Help_Web", "サポートサイト (web)", NoKey, nullptr, [](W& w) { w.MM_Help_WebClick(nullptr); }},
+        {"MM_About", "バージョン情報", NoKey, nullptr, [](W& w) { w.MM_AboutClick(nullptr); }},
+        {"PM_ViewForm", "別に回覧用のメモを開く", NoKey, nullptr, [](W& w) { w.PM_ViewFormClick(nullptr); }},
+        {"StaticText_Tab", nullptr, NoKey, "StaticText_Tab", [](W& w) { w.StaticText_TabClick(nullptr); }},
+        {"SpeedButton_Down", nullptr, NoKey, "SpeedButton_Down", [](W& w) { w.SpeedButton_DownClick(nullptr); }},
+        {"SpeedButton_Up", nullptr, NoKey, "SpeedButton_Up", [](W& w) { w.SpeedButton_UpClick(nullptr); }},
+        {"SpeedButton_GetUrl", nullptr, NoKey, "SpeedButton_GetUrl", [](W& w) { w.SpeedButton_GetUrlClick(nullptr); }},
+        {"SpeedButton_CopyPaste", nullptr, NoKey, "SpeedButton_CopyPaste",
+            [](W& w) { w.SpeedButton_CopyPasteClick(nullptr); }},
+    };
+    return Commands;
+}
+// clang-format on
+
+void TF_Main::RefreshMenuOf(TMenuRefresh refresh)
+{
+    switch (refresh) {
+    case TMenuRefresh::EditMenu:
+        MM_EditClick(MM_Edit);
+        break;
+    case TMenuRefresh::Popup:
+        PopupMenu1Popup(PopupMenu1);
+        break;
+    case TMenuRefresh::None:
+        break;
+    }
+}
+
+QAction* TF_Main::MakeCommandAction(const TWindowCommand& command, TMenuRefresh refresh)
+{
+    auto* action = new QAction(this);
+    action->setObjectName(QString::fromLatin1(command.Name));
+    if (command.Caption != nullptr)
+        action->setText(QString::fromUtf8(command.Caption));
+    connect(action, &QAction::triggered, this, [this, refresh, run = command.Run] {
+        RunGuarded(Dialogs, this, [&] {
+            RefreshMenuOf(refresh);
+            run(*this);
+        });
+    });
+    if (command.Key == QKeyCombination())
+        return action;
+    action->setShortcut(QKeySequence(command.Key));
+    if (command.Caption == nullptr) {
+        // A key of the window alone.
+        addAction(action);
+        return action;
+    }
+    // The item shows its key and takes it while its menu is open; elsewhere in the
+    // window the shortcut asks for the state of this moment.
+    action->setShortcutContext(Qt::WidgetShortcut);
+    auto* shortcut = new QShortcut(QKeySequence(command.Key), this);
+    shortcut->setObjectName(action->objectName() + QStringLiteral("_Key"));
+    connect(shortcut, &QShortcut::activated, this, [this, action, refresh] {
+        RunGuarded(Dialogs, this, [&] { RefreshMenuOf(refresh); });
+        action->trigger(); // nothing when disabled
+    });
+    return action;
+}
+
+void TF_Main::BuildMenu(QWidget* root, std::span<const TMenuPart> layout)
+{
+    std::vector<std::pair<QMenu*, TMenuRefresh>> open; // the innermost open menu last
+    auto container = [&]() -> QWidget* { return open.empty() ? root : open.back().first; };
+    for (const TMenuPart& part : layout) {
+        switch (part.Kind) {
+        case TMenuPart::Menu: {
+            auto* menu = new QMenu(QString::fromUtf8(part.Caption), this);
+            menu->setObjectName(QString::fromLatin1(part.Name));
+            menu->menuAction()->setObjectName(menu->objectName());
+            container()->addAction(menu->menuAction());
+            if (part.Refresh != TMenuRefresh::None) {
+                connect(menu, &QMenu::aboutToShow, this,
+                    [this, refresh = part.Refresh] { RunGuarded(Dialogs, this, [&] { RefreshMenuOf(refresh); }); });
+            }
+            open.emplace_back(menu, part.Refresh);
+            break;
+        }
+        case TMenuPart::Item: {
+            const TMenuRefresh refresh = open.empty() ? TMenuRefresh::None : open.back().second;
+            container()->addAction(MakeCommandAction(*CommandNamed(WindowCommands(), part.Name), refresh));
+            break;
+        }
+        case TMenuPart::Separator: {
+            auto* separator = new QAction(this);
+            separator->setObjectName(QString::fromLatin1(part.Name));
+            separator->setSeparator(true);
+            container()->addAction(separator);
+            break;
+        }
+        case TMenuPart::End:
+            open.pop_back();
+            break;
+        }
+    }
+}
+
 void TF_Main::CreateMenus()
 {
-    static const TMenuRow MainMenuRows[] = {
-        {0, &TMainControls::MM_File, nullptr, "MM_File", "ﾌｧｲﾙ(&F)", nullptr},
-        {1, nullptr, &TMainControls::MM_Load, "MM_Load", "手動読込 ", &TF_Main::MM_LoadClick},
-        {1, nullptr, &TMainControls::MM_Save, "MM_Save", "手動保存 ", &TF_Main::MM_SaveClick, Ctrl(Qt::Key_S)},
-        {1, nullptr, &TMainControls::N3, "N3", "-", nullptr},
-        {1, nullptr, &TMainControls::MM_Exit, "MM_Exit", "終了", &TF_Main::MM_ExitClick},
-        {0, &TMainControls::MM_Edit, nullptr, "MM_Edit", "編集(&E)", &TF_Main::MM_EditClick},
-        {1, nullptr, &TMainControls::MM_WriteMode, "MM_WriteMode", "書き込み切替", &TF_Main::MM_WriteModeClick,
-            Ctrl(Qt::Key_W)},
-        {1, nullptr, &TMainControls::N5, "N5", "-", nullptr},
-        {1, nullptr, &TMainControls::N19, "N19", "-", nullptr},
-        {1, nullptr, &TMainControls::MM_FindInMemo, "MM_FindInMemo", "メモ内を検索", &TF_Main::MM_FindInMemoClick,
-            Ctrl(Qt::Key_F)},
-        {1, nullptr, &TMainControls::MM_FindAll, "MM_FindAll", "全メモから検索…", &TF_Main::MM_FindAllClick,
-            Qt::CTRL | Qt::SHIFT | Qt::Key_F},
-        {0, &TMainControls::N9, nullptr, "N9", "復元", nullptr},
-        {1, nullptr, &TMainControls::MM_Load_C, "MM_Load_C", "編集中のメモを元に戻す（キャッシュ）",
-            &TF_Main::MM_Load_CClick},
-        {1, nullptr, &TMainControls::MM_Load_File, "MM_Load_File", "編集中のメモを元に戻す（ファイル）",
-            &TF_Main::MM_Load_FileClick},
-        {1, nullptr, &TMainControls::MM_Load_Version, "MM_Load_Version", "以前の版から復元…",
-            &TF_Main::MM_Load_VersionClick},
-        {0, &TMainControls::MM_Tool, nullptr, "MM_Tool", "ツール", nullptr},
-        {1, nullptr, &TMainControls::MM_Calc, "MM_Calc", "電卓", &TF_Main::MM_CalcClick},
-        {1, nullptr, &TMainControls::MM_Cmd, "MM_Cmd", "コマンドプロンプト", &TF_Main::MM_CmdClick},
-        {0, &TMainControls::Show1, nullptr, "Show1", "表示(&L)", nullptr},
-        {0, &TMainControls::S1, nullptr, "S1", "設定(&O)", nullptr},
-        {1, nullptr, &TMainControls::MM_SoftTitle, "MM_SoftTitle", "タイトルバー", &TF_Main::MM_SoftTitleClick},
-        {1, nullptr, &TMainControls::MM_Font, "MM_Font", "フォント", &TF_Main::MM_FontClick},
-        {1, nullptr, &TMainControls::MM_WebBrowser, "MM_WebBrowser", "ブラウザ登録", &TF_Main::MM_WebBrowserClick},
-        {1, nullptr, &TMainControls::MM_ButtonTitle_Left, "MM_ButtonTitle_Left", "ボタンタイトルを左に寄せる",
-            &TF_Main::MM_ButtonTitle_LeftClick},
-        {1, nullptr, &TMainControls::MM_Resident, "MM_Resident", "トレイとキー…", &TF_Main::MM_ResidentClick},
-        {0, &TMainControls::MM_Help, nullptr, "MM_Help", "ﾍﾙﾌﾟ(&H)", nullptr},
-        {1, nullptr, &TMainControls::MM_Help_Web, "MM_Help_Web", "サポートサイト (web)", &TF_Main::MM_Help_WebClick},
-        {1, nullptr, &TMainControls::MM_About, "MM_About", "バージョン情報", &TF_Main::MM_AboutClick},
-    };
-
-    // The pop-up's own items; the editing items follow them.
-    static const TMenuRow PopupMenuRows[] = {
-        {0, nullptr, &TMainControls::PM_ViewForm, "PM_ViewForm", "別に回覧用のメモを開く", &TF_Main::PM_ViewFormClick},
-        {0, nullptr, &TMainControls::N14, "N14", "-", nullptr},
-    };
-
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     setMenuBar(MainMenu1);
     // Ctrl+S and Ctrl+W act anywhere in the window (the items' default context).
-    BuildMenu(*this, Dialogs, *this, MainMenu1, MainMenuRows, std::size(MainMenuRows));
-    EditMenuItems = new TEditorMenu(TEditorMenuKind::MainMenu, MM_Edit, *EditSupport, {this, Dialogs}, N19);
-    Show1->setEnabled(false);
-    Show1->menuAction()->setEnabled(false);
+    BuildMenu(MainMenu1, MainMenuLayout);
+    MM_Edit = findChild<QMenu*>(QStringLiteral("MM_Edit"));
+    MM_ButtonTitle_Left = findChild<QAction*>(QStringLiteral("MM_ButtonTitle_Left"));
+    EditMenuItems = new TEditorMenu(TEditorMenuKind::MainMenu, MM_Edit, *EditSupport, {this, Dialogs},
+        findChild<QAction*>(QStringLiteral("N19")));
+    auto* show1 = findChild<QMenu*>(QStringLiteral("Show1"));
+    show1->setEnabled(false);
+    show1->menuAction()->setEnabled(false);
     MM_ButtonTitle_Left->setCheckable(true);
     MM_ButtonTitle_Left->setChecked(true);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    BuildMenu(*this, Dialogs, *this, PopupMenu1, PopupMenuRows, std::size(PopupMenuRows));
-    PopupItems = new TEditorMenu(TEditorMenuKind::MainPopup, PopupMenu1, *EditSupport, {this, Dialogs});
+    // The pop-up: the window's own items, then the editing items.
+    PopupMenu1 = Pane->Popup();
+    BuildMenu(PopupMenu1, PopupLayout);
+    Pane->AddEditingItems(TEditorMenuKind::MainPopup);
     // Enabled by the first refresh that finds a link in the caret line.
     findChild<QAction*>(QStringLiteral("PM_HtmlLink"))->setEnabled(false);
-    connect(PopupMenu1, &QMenu::aboutToShow, this,
-        [this] { RunGuarded(Dialogs, this, [this] { PopupMenu1Popup(PopupMenu1); }); });
-    // The pop-up items' keys act while the editor has the focus, before its own keys.
-    PopupItems->ClaimKeys(RichEdit);
-    RichEdit->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(RichEdit, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint& pos) { PopupMenu1->popup(RichEdit->viewport()->mapToGlobal(pos)); });
+
+    // The commands outside the menus: the window's own keys, tool texts and buttons.
+    for (const TWindowCommand& command : WindowCommands()) {
+        if (command.Caption == nullptr && command.Key != QKeyCombination())
+            MakeCommandAction(command, TMenuRefresh::None);
+    }
+    ConnectControls();
+}
+
+void TF_Main::ConnectControls()
+{
+    for (QObject* control : Panel3->children() + Panel4->children() + Pa_Buttons->children()) {
+        const QByteArray name = control->objectName().toLatin1();
+        if (auto* text = qobject_cast<TToolText*>(control)) {
+            if (const TEditorCommand* command = CommandOfToolText(name.constData())) {
+                connect(text, &TToolText::Clicked, this,
+                    [this, run = command->Run] { RunGuarded(Dialogs, this, [&] { run(*EditSupport, {this, Dialogs}); }); });
+                continue;
+            }
+        }
+        const TWindowCommand* command = WindowCommandOf(WindowCommands(), name.constData());
+        if (command == nullptr)
+            continue;
+        if (auto* text = qobject_cast<TToolText*>(control))
+            connect(text, &TToolText::Clicked, this,
+                [this, run = command->Run] { RunGuarded(Dialogs, this, [&] { run(*this); }); });
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            connect(button, &QAbstractButton::clicked, this,
+                [this, run = command->Run] { RunGuarded(Dialogs, this, [&] { run(*this); }); });
+    }
 }
 
 void TF_Main::MM_EditClick(QObject*)
@@ -196,7 +268,7 @@ void TF_Main::MM_EditClick(QObject*)
 
 void TF_Main::PopupMenu1Popup(QObject*)
 {
-    PopupItems->Refresh();
+    Pane->RefreshPopup();
 }
 
 void TF_Main::MM_ExitClick(QObject*)
@@ -254,18 +326,19 @@ void TF_Main::MM_AboutClick(QObject*)
 
 void TF_Main::PM_ViewFormClick(QObject*)
 {
-    if (Viewer == nullptr)
+    TF_View* viewer = ViewerInUse();
+    if (viewer == nullptr)
         return;
-    Viewer->ResetView();
-    Viewer->setWindowTitle(QStringLiteral("このウィンドウのメモは回覧用で編集しても保存されません。"));
+    viewer->ResetView();
+    viewer->setWindowTitle(QStringLiteral("このウィンドウのメモは回覧用で編集しても保存されません。"));
     std::vector<std::string> lines;
     const int count = EditSupport->LineCount();
     lines.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         lines.push_back(EditSupport->GetLine(i));
-    Viewer->Support().SetText(JoinLines(lines));
+    viewer->Support().SetText(JoinLines(lines));
     // Not modal: both windows stay usable.
-    Viewer->show();
-    Viewer->raise();
-    Viewer->activateWindow();
+    viewer->show();
+    viewer->raise();
+    viewer->activateWindow();
 }

@@ -8,7 +8,7 @@
 bool TF_Main::SaveBeforeHide()
 {
     // Nothing was shown, so nothing can have changed; a read-only folder is never written.
-    if (FirstShow || !Presenter || ReadOnlyData)
+    if (FirstShow || !TheSession || TheSession->ReadOnly())
         return true;
     try {
         MM_SaveClick(this);

@@ -69,12 +69,12 @@ void TF_Main::StaticText_TabMouseUp(QObject* Sender)
 void TF_Main::StaticText_Edit_EnableMouseUp(QObject* Sender)
 {
     ShowPressed(static_cast<TToolText*>(Sender), false);
-    Presenter->ToggleWriteMode();
+    Memos().ToggleWriteMode();
 }
 
 void TF_Main::MM_WriteModeClick(QObject*)
 {
-    Presenter->ToggleWriteMode();
+    Memos().ToggleWriteMode();
 }
 
 void TF_Main::StaticText_OrikaesiMouseUp(QObject* Sender)
@@ -112,17 +112,12 @@ void TF_Main::RichEditMouseDown(QObject*, Qt::MouseButton Button)
 
 void TF_Main::RichEditMouseUp(QObject*)
 {
-    Presenter->ShowCaretStatus();
+    Memos().ShowCaretStatus();
 }
 
 void TF_Main::RichEditKeyUp(QObject*)
 {
-    Presenter->ShowCaretStatus();
-}
-
-void TF_Main::ShowUnmappableReplaced(int count)
-{
-    SetStatusText(3, QStringLiteral(" %1 文字を ? に置換").arg(count));
+    Memos().ShowCaretStatus();
 }
 
 void TF_Main::ShowNulReplaced(int count)

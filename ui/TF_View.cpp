@@ -3,7 +3,7 @@
 #include "AccessibleNames.h"
 #include "CommandGuard.h"
 #include "Dialogs.h"
-#include "EditorCommands.h"
+#include "EditorPane.h"
 #include "FocusKeys.h"
 #include "MemoEdit.h"
 #include "ShownFont.h"
@@ -101,37 +101,23 @@ void TF_View::CreateControls()
         [this] { RunGuarded(Dialogs, this, [this] { RichEdit1KeyUp(RichEdit1); }); });
     connect(RichEdit1, &TMemoEdit::MouseReleased, this,
         [this] { RunGuarded(Dialogs, this, [this] { RichEdit1MouseUp(RichEdit1); }); });
-    // Panel 2 is free: it tells about characters that had no code page 932 form.
-    connect(RichEdit1, &TMemoEdit::UnmappableReplaced, this,
-        [this](int count) { ShowStatusText(StatusPanels[2], QStringLiteral(" %1 文字を ? に置換").arg(count)); });
-    connect(RichEdit1, &TMemoEdit::InsertFailed, this,
-        [this](const QString& message) { Dialogs.ShowError(this, message); });
 }
 
 void TF_View::CreateMenu()
 {
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupItems = new TEditorMenu(TEditorMenuKind::ViewerPopup, PopupMenu1, *EditSupport, {this, Dialogs});
-    connect(PopupMenu1, &QMenu::aboutToShow, this,
-        [this] { RunGuarded(Dialogs, this, [this] { PopupMenu1Popup(PopupMenu1); }); });
-    // The keys act while the editor has the focus, before its own keys.
-    PopupItems->ClaimKeys(RichEdit1);
-    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(RichEdit1, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint& pos) { PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(pos)); });
+    Pane->AddEditingItems(TEditorMenuKind::ViewerPopup);
 }
 
 void TF_View::FormCreate(QObject*)
 {
-    EditSupport = std::make_unique<TEditSupport>();
-    EditSupport->Editor = RichEdit1;
-    EditSupport->OwnerForm = this;
+    // Panel 2 is free: it tells about characters that had no code page 932 form.
+    Pane = std::make_unique<TEditorPane>(
+        RichEdit1, this, Dialogs, [this](const QString& text) { ShowStatusText(StatusPanels[2], text); });
 }
 
 void TF_View::FormDestroy(QObject*)
 {
-    EditSupport.reset();
+    Pane.reset();
 }
 
 void TF_View::FormShow(QObject*)
@@ -150,18 +136,18 @@ void TF_View::showEvent(QShowEvent* event)
 void TF_View::ResetView()
 {
     setWindowTitle(QString());
-    EditSupport->Clear();
+    Pane->Support().Clear();
 }
 
 void TF_View::ShowStatus()
 {
-    StatusPanels[0]->setText(SjisToQString(EditSupport->CaretPosText()));
-    StatusPanels[1]->setText(SjisToQString(EditSupport->SizeText()));
+    StatusPanels[0]->setText(SjisToQString(Pane->Support().CaretPosText()));
+    StatusPanels[1]->setText(SjisToQString(Pane->Support().SizeText()));
 }
 
 void TF_View::TakeBrowserPath(const std::string& path)
 {
-    EditSupport->BrowserPath = path;
+    Pane->Support().BrowserPath = path;
 }
 
 QString TF_View::StatusText(int panel) const
@@ -173,7 +159,7 @@ QString TF_View::StatusText(int panel) const
 
 void TF_View::SpeedButton1Click(QObject*)
 {
-    EditSupport->Clear();
+    Pane->Support().Clear();
 }
 
 void TF_View::RichEdit1KeyUp(QObject*)
@@ -186,7 +172,3 @@ void TF_View::RichEdit1MouseUp(QObject*)
     ShowStatus();
 }
 
-void TF_View::PopupMenu1Popup(QObject*)
-{
-    PopupItems->Refresh();
-}

@@ -3,15 +3,16 @@
 // entry after the main window and handed to it; nothing of it is ever written
 // to a file.
 //
-// Ownership: the window owns Support, bound to RichEdit1; every control and menu
-// item is a Qt child of the window and carries its name as objectName. The
-// pop-up's items come from the command table (EditorCommands.h).
+// Ownership: the window owns its editor pane (EditorPane.h: Support, bound to
+// RichEdit1, and the pop-up PopupMenu1 with the items of the command table); every
+// control and menu item is a Qt child of the window and carries its name as
+// objectName.
 //
 // The editor is always writable: the main window's view mode does not exist here.
 // Closing the window only hides it; its text stays until the next fill or "Clear".
 #pragma once
 
-#include "EditSupport.h"
+#include "EditorPane.h"
 
 #include <QWidget>
 #include <array>
@@ -24,7 +25,7 @@ class QMenu;
 class QStatusBar;
 class QToolButton;
 class TDialogs;
-class TEditorMenu;
+class TEditorPane;
 class TMemoEdit;
 
 class TF_View : public QWidget
@@ -45,7 +46,7 @@ public:
     void TakeBrowserPath(const std::string& path);
     QString StatusText(int panel) const;
     // The editing operations on the viewer's editor.
-    TEditSupport& Support() { return *EditSupport; }
+    TEditSupport& Support() { return Pane->Support(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -59,7 +60,6 @@ private:
     void SpeedButton1Click(QObject* Sender);
     void RichEdit1KeyUp(QObject* Sender);
     void RichEdit1MouseUp(QObject* Sender);
-    void PopupMenu1Popup(QObject* Sender);
 
     // ---- controls, in the order of the design (objectName: the field's name) ----
     QFrame* Panel1 = nullptr; // top strip holding SpeedButton1
@@ -67,10 +67,8 @@ private:
     QFrame* Panel2 = nullptr; // frame around the editor
     TMemoEdit* RichEdit1 = nullptr;
     QToolButton* SpeedButton1 = nullptr; // "Clear"
-    QMenu* PopupMenu1 = nullptr;
-    TEditorMenu* PopupItems = nullptr; // the editing items of PopupMenu1
     std::array<QLabel*, 3> StatusPanels {};
 
     TDialogs& Dialogs;
-    std::unique_ptr<TEditSupport> EditSupport;
+    std::unique_ptr<TEditorPane> Pane;
 };

@@ -114,7 +114,16 @@ xdotool key --clearmodifiers ctrl+alt+m
 await "the global key did not hide the window in front" hidden "$window"
 xdotool key --clearmodifiers ctrl+alt+m
 await "the global key did not show the window again" shown_and_active "$window"
-echo "ok: the global key toggles the window"
+# Held down, the key repeats: one toggle all the same.
+xdotool keydown ctrl+alt+m
+sleep 1.5
+xdotool keyup m
+xdotool keyup ctrl+alt
+sleep 0.5
+hidden "$window" || fail "the held global key toggled more than once"
+xdotool key --clearmodifiers ctrl+alt+m
+await "the global key did not show the window after it was held" shown_and_active "$window"
+echo "ok: the global key toggles the window, once while held"
 
 # A second Rivuka (another folder) asks for the same key: refused, and it says so.
 RIVUKA_DATA_DIR="$work/other" "$rivuka" >"$work/other.log" 2>&1 &

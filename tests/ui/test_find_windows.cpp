@@ -153,7 +153,7 @@ TEST_F(FindWindows, TheWindowsKeysCollideWithNoOtherKey)
 TEST_F(FindWindows, TheSearchWindowListsEveryHitAndShowsTheChosenOne)
 {
     OpenOn(0, 0);
-    Window->Memos().Hold(PlantedBytes(PlantedHeldMemo), 0, "");
+    Window->Memos().Hold({PlantedBytes(PlantedHeldMemo), 0, ""});
     ToggleMode();
     QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_End, Qt::ControlModifier);
     Commit(U("追記のｶﾞｲﾄﾞ")); // typed, not yet committed

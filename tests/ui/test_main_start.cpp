@@ -130,4 +130,47 @@ TEST_F(TMainStart, SigtermRunsTheNormalShutdown)
     EXPECT_EQ(RunningMainWindow(), nullptr);
 }
 
+// The program makes the viewer when it is first asked for (a start does not need
+// it); the viewer takes the browser path of the main window's first show, not one
+// registered later.
+TEST_F(TMainStart, TheProgramMakesTheViewerAtItsFirstUse)
+{
+    WriteBytes(PathOf("Rivuka.ini"), "[Option]\r\nWebBrowser=/usr/bin/first\r\n");
+    WriteBytes(PathOf("TabData_00.ini"), "[Button0]\r\nMemo=shown memo\r\n");
+    qputenv("RIVUKA_DATA_DIR", QFile::encodeName(Folder.path()));
+    auto viewer = [] {
+        TF_View* found = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            found = found ? found : qobject_cast<TF_View*>(widget);
+        return found;
+    };
+    bool madeAtStart = true;
+    bool shownOnUse = false;
+    std::string text, shown, browser;
+    QTimer::singleShot(0, [&] {
+        TF_Main* running = RunningMainWindow();
+        ASSERT_NE(running, nullptr);
+        madeAtStart = viewer() != nullptr;
+        shown = running->Support().GetText();
+        running->Support().BrowserPath = "/usr/bin/later";
+        running->findChild<QAction*>(QStringLiteral("PM_ViewForm"))->trigger();
+        if (TF_View* view = viewer()) {
+            shownOnUse = view->isVisible();
+            text = view->Support().GetText();
+            browser = view->Support().BrowserPath;
+        }
+        running->close();
+    });
+    const int code = RunRivuka(*qApp, {}, *this);
+    qunsetenv("RIVUKA_DATA_DIR");
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(madeAtStart);
+    EXPECT_TRUE(shownOnUse);
+    EXPECT_EQ(shown, "shown\r\nmemo\r\n"); // comma text: the blank parts lines
+    EXPECT_EQ(text, shown);
+    EXPECT_EQ(browser, "/usr/bin/first");
+    EXPECT_EQ(viewer(), nullptr) << "the viewer ends with the run";
+    EXPECT_TRUE(Errors.empty());
+}
+
 } // namespace

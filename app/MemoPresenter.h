@@ -3,17 +3,19 @@
 // memo in the editor and committing it back, the top trim, reordering within a
 // page and the temporary memory that carries a memo to another slot or page.
 //
-// The window binds its widgets to it: it hands in the editor (TMemoEditor) and
-// itself as the view (TMemoView), forwards the user's clicks as calls and shows
-// what the presenter tells it. Plain C++: tests drive it with a fake editor and
-// view and no window at all.
+// The session (MemoSession.h) owns it; the window binds its widgets to it: it hands
+// in the editor (TMemoEditor) and itself as the view (TMemoView), forwards the
+// user's clicks as calls and shows what the presenter tells it. Plain C++: tests
+// drive it with a fake editor and view and no window at all.
 //
 // Ownership: the presenter owns the page set; the editor and the view are the
 // caller's and outlive it. Texts are code page 932 bytes.
 #pragma once
 
+#include "HeldMemo.h"
 #include "TabMemo.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -119,11 +121,15 @@ public:
     void SetReorderMode(bool on);
     void Down();
     void Up();
-    const std::string& HeldMemo() const { return TempMemo; }
-    int HeldTopPos() const { return TempTopPos; }
-    const std::string& HeldCaption() const { return TempCaption; }
-    // Takes a memo held at the end of an earlier run.
-    void Hold(const std::string& memo, int topPos, const std::string& caption);
+    const THeldMemo& Held() const { return Temp; }
+    const std::string& HeldMemo() const { return Temp.Memo; }
+    int HeldTopPos() const { return Temp.TopPos; }
+    // Takes a memo held at the end of an earlier run; an empty one changes nothing.
+    void Hold(const THeldMemo& held);
+
+    // Called after every commit on leaving write mode (the journal of the typed
+    // memo is not needed then).
+    void SetCommitted(std::function<void()> committed) { Committed = std::move(committed); }
 
 private:
     void RemoveLeadingEmptyLines();
@@ -136,8 +142,7 @@ private:
     bool Trim = true;
     bool AlignLeft = true;
     bool Reorder = true;
-    std::string TempMemo; // the temporary memory; empty: nothing held
-    int TempTopPos = 0;
-    std::string TempCaption; // shown in status panel 0 while a memo is held
+    THeldMemo Temp; // the temporary memory; its caption shows in status panel 0 while it holds a memo
+    std::function<void()> Committed;
     std::string HeldMemoFile; // the settings file; empty: the held memo stays in memory
 };

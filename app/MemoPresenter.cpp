@@ -1,6 +1,5 @@
 #include "MemoPresenter.h"
 
-#include "HeldMemo.h"
 #include "ShiftJisBytes.h"
 
 namespace {
@@ -100,6 +99,8 @@ void TMemoPresenter::SetWriteMode(bool on)
         CommitCurrentMemo();
     Write = on;
     View.ShowWriteMode(on);
+    if (!on && Committed)
+        Committed();
 }
 
 bool TMemoPresenter::ToggleWriteMode()
@@ -165,11 +166,7 @@ void TMemoPresenter::SavePages()
         PageSet->SaveAll();
         return;
     }
-    THeldMemo held;
-    held.Memo = TempMemo;
-    held.TopPos = TempTopPos;
-    held.Caption = TempCaption;
-    SavePagesKeepingHeldMemo(*PageSet, held, HeldMemoFile);
+    SavePagesKeepingHeldMemo(*PageSet, Temp, HeldMemoFile);
 }
 
 void TMemoPresenter::ReloadAll()
@@ -211,13 +208,13 @@ void TMemoPresenter::Down()
     if (Reorder) {
         if (page.MoveDown())
             View.ShowSelectedSlot(CurrentSlot());
-    } else if (!TempMemo.empty()) {
+    } else if (!Temp.Memo.empty()) {
         View.ShowStatus(3, TempMemoInUse);
     } else {
-        TempCaption = page.GetCurrentCaption();
-        View.ShowStatus(0, TempCaption);
-        TempMemo = page.GetCurrentMemo();
-        TempTopPos = Editor.GetTopPos();
+        Temp.Caption = page.GetCurrentCaption();
+        View.ShowStatus(0, Temp.Caption);
+        Temp.Memo = page.GetCurrentMemo();
+        Temp.TopPos = Editor.GetTopPos();
         page.ClearCurrent();
         Editor.Clear();
     }
@@ -235,24 +232,20 @@ void TMemoPresenter::Up()
         ShowButtonCaptions();
         return;
     }
-    if (TempMemo.empty())
+    if (Temp.Memo.empty())
         return;
-    page.SetCurrentMemo(TempMemo);
-    page.SetCurrentTopPos(TempTopPos);
+    page.SetCurrentMemo(Temp.Memo);
+    page.SetCurrentTopPos(Temp.TopPos);
     ShowCurrentMemo();
-    TempMemo.clear();
-    TempTopPos = 0;
-    TempCaption.clear();
-    View.ShowStatus(0, TempCaption);
+    Temp = {};
+    View.ShowStatus(0, Temp.Caption);
     ShowButtonCaptions();
 }
 
-void TMemoPresenter::Hold(const std::string& memo, int topPos, const std::string& caption)
+void TMemoPresenter::Hold(const THeldMemo& held)
 {
-    if (memo.empty())
+    if (held.Memo.empty())
         return;
-    TempMemo = memo;
-    TempTopPos = topPos;
-    TempCaption = caption;
-    View.ShowStatus(0, TempCaption);
+    Temp = held;
+    View.ShowStatus(0, Temp.Caption);
 }

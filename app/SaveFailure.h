@@ -10,6 +10,12 @@
 
 #include <QString>
 
+enum class TSaveFailureChoice {
+    Retry,
+    KeepOpen,
+    RescueAndEnd,
+};
+
 // The question's text after a failed save.
 QString SaveFailureQuestion(const QString& error);
 
