@@ -1,8 +1,12 @@
 #include "HeldMemo.h"
 
 #include "CommaText.h"
+#include "DataFileNames.h"
 #include "IniStore.h"
+#include "MachineState.h"
 #include "TabMemo.h"
+
+#include <sys/stat.h>
 
 namespace {
 constexpr const char* Section = "TempMemo";
@@ -22,6 +26,36 @@ THeldMemo THeldMemo::Read(const std::string& path)
     return held;
 }
 
+std::string THeldMemo::FileOf(const std::string& dataFolder)
+{
+    return MachineState::StateFolderOf(dataFolder) + "/HeldMemo.ini";
+}
+
+THeldMemo THeldMemo::ReadOf(const std::string& dataFolder)
+{
+    const std::string file = FileOf(dataFolder);
+    struct stat st = {};
+    if (::stat(file.c_str(), &st) == 0)
+        return Read(file);
+    return Read(dataFolder + (dataFolder.empty() || dataFolder.back() == '/' ? "" : "/") + SettingsFileName);
+}
+
+void THeldMemo::TakeOver(const std::string& dataFolder)
+{
+    const std::string file = FileOf(dataFolder);
+    struct stat st = {};
+    if (::stat(file.c_str(), &st) == 0)
+        return;
+    const std::string settings
+        = dataFolder + (dataFolder.empty() || dataFolder.back() == '/' ? "" : "/") + SettingsFileName;
+    const THeldMemo older = Read(settings);
+    if (older.Memo.empty())
+        return;
+    older.Write(file);
+    // Held here now: another machine must not take it too.
+    THeldMemo().Write(settings);
+}
+
 void THeldMemo::Write(const std::string& path) const
 {
     TIniStore ini(path);
@@ -30,6 +64,9 @@ void THeldMemo::Write(const std::string& path) const
     ini.WriteText(Section, "Memo", EncodeTextAsCommaText(Memo));
     ini.WriteInteger(Section, "TopPos", Memo.empty() ? 0 : TopPos);
     ini.WriteText(Section, "Caption", Memo.empty() ? std::string() : EncodeCommaText({Caption}));
+    // The state folder is made at the first memo held.
+    if (const std::size_t slash = path.rfind('/'); slash != std::string::npos && slash > 0)
+        MachineState::MakePrivateFolders(path.substr(0, slash));
     ini.UpdateFile();
 }
 

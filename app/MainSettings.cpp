@@ -3,6 +3,7 @@
 #include "CheckedFileWrite.h"
 #include "EarlierVersions.h"
 #include "IniStore.h"
+#include "SettingsMerge.h"
 
 #include <type_traits>
 #include <utility>
@@ -68,7 +69,7 @@ TMainSettings TMainSettings::Read(const std::string& path)
 {
     const TIniStore ini(path);
     // Written back at the end of the run only over the bytes read here.
-    DataFileGuard::RememberRead(path, ini.OpenedPrint());
+    DataFileGuard::RememberRead(path, ini.OpenedPrint(), ini.OpenedBytes());
     TMainSettings s;
     for (const TSettingRow& row : Rows) {
         VisitRow(row, s, [&](auto& field, const auto& def) {
@@ -86,7 +87,12 @@ TMainSettings TMainSettings::Read(const std::string& path)
 
 void TMainSettings::Write(const std::string& path) const
 {
-    TIniStore ini(path);
+    // Merged key by key with a version that another machine wrote since the read.
+    WriteSettingsFile(path, [this](TIniStore& ini) { WriteValues(ini); });
+}
+
+void TMainSettings::WriteValues(TIniStore& ini) const
+{
     for (const TSettingRow& row : Rows) {
         VisitRow(row, *this, [&](const auto& field, const auto& def) {
             // A key the file held is written back even at its default, or the old value would stay.
@@ -101,5 +107,4 @@ void TMainSettings::Write(const std::string& path) const
                 ini.WriteText(row.Section, row.Key, field);
         });
     }
-    ini.UpdateFile();
 }

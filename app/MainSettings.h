@@ -13,6 +13,8 @@
 #include <string_view>
 #include <variant>
 
+class TIniStore;
+
 struct TMainSettings
 {
     // Every field holds its row's default.
@@ -45,9 +47,13 @@ struct TMainSettings
     // Rewrites the file with the values, keeping every other section and key where
     // it was. A key that the file has always had is always written; a newer key only
     // when its value differs from its default or the file holds it already, so that
-    // a first run writes the file it always wrote. Throws RivukaError when the file
-    // cannot be written.
+    // a first run writes the file it always wrote. A file that another machine
+    // changed since it was read is merged key by key (SettingsMerge.h: the window's
+    // place and size and the page shown stay this machine's). Throws RivukaError when
+    // the file cannot be written.
     void Write(const std::string& path) const;
+    // The values into a store of the file, by the rule above.
+    void WriteValues(TIniStore& ini) const;
 };
 
 // One value of the settings file.

@@ -147,6 +147,8 @@ void TMemoPresenter::ShowMemo(int page, int slot)
 
 void TMemoPresenter::SetPageTitle(const std::string& title)
 {
+    if (ReadOnlyData)
+        return;
     TButtonsMemo& page = Page();
     page.SetTitle(title);
     View.ShowTabTitle(PageSet->GetTabIndex(), page.GetTitle());
@@ -202,6 +204,9 @@ void TMemoPresenter::SetReorderMode(bool on)
 
 void TMemoPresenter::Down()
 {
+    // A new order or a held memo could not be saved.
+    if (ReadOnlyData)
+        return;
     SetWriteMode(false);
     CommitCurrentMemo();
     TButtonsMemo& page = Page();
@@ -223,6 +228,8 @@ void TMemoPresenter::Down()
 
 void TMemoPresenter::Up()
 {
+    if (ReadOnlyData)
+        return;
     SetWriteMode(false);
     CommitCurrentMemo();
     TButtonsMemo& page = Page();

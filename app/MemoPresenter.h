@@ -107,7 +107,7 @@ public:
     // Every modified page to its file; with a held-memo file set, the held memo goes
     // there in the order that keeps it on disk at every moment (HeldMemo.h).
     void SavePages();
-    void SetHeldMemoFile(std::string settingsPath) { HeldMemoFile = std::move(settingsPath); }
+    void SetHeldMemoFile(std::string path) { HeldMemoFile = std::move(path); }
     // Every page read again from its file, the page and slot kept.
     void ReloadAll();
     // The memo as last committed, or as its file holds it.
@@ -144,5 +144,5 @@ private:
     bool Reorder = true;
     THeldMemo Temp; // the temporary memory; its caption shows in status panel 0 while it holds a memo
     std::function<void()> Committed;
-    std::string HeldMemoFile; // the settings file; empty: the held memo stays in memory
+    std::string HeldMemoFile; // THeldMemo::FileOf the folder; empty: the held memo stays in memory
 };

@@ -15,7 +15,7 @@ TMemoSession::TMemoSession(std::string dataFolder, TMemoEditor& editor, TMemoVie
     , Folder(std::move(dataFolder))
     , Presenter(std::make_unique<TMemoPresenter>(Folder, editor, view))
 {
-    Presenter->SetHeldMemoFile(SettingsPath());
+    Presenter->SetHeldMemoFile(THeldMemo::FileOf(Folder));
     Presenter->SetCommitted([this] { emit Committed(); });
 }
 
@@ -35,7 +35,7 @@ const TMainSettings& TMemoSession::LoadSettings()
     Presenter->Pages().SetTabIndex(Values.TabIndex);
     Presenter->SetTopTrim(Values.TopTrim);
     Presenter->SetTitleAlignLeft(Values.TitleAlignLeft);
-    Presenter->Hold(THeldMemo::Read(SettingsPath()));
+    Presenter->Hold(THeldMemo::ReadOf(Folder));
     const int budgetMB = Values.BackupSizeMB >= 0 ? Values.BackupSizeMB : EarlierVersions::DefaultSizeBudgetMB;
     EarlierVersions::SetSizeBudget(std::uint64_t(budgetMB) * 1024 * 1024);
     return Values;
@@ -63,7 +63,7 @@ void TMemoSession::CommitAndWriteFiles()
     Values.TopTrim = Presenter->TopTrim();
     Values.TitleAlignLeft = Presenter->TitleAlignLeft();
     Values.Write(SettingsPath());
-    Presenter->Held().Write(SettingsPath());
+    Presenter->Held().Write(THeldMemo::FileOf(Folder));
     emit Saved();
 }
 

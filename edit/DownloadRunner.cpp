@@ -131,6 +131,7 @@ TTitleFetch FetchTitleKeepingWindowsAlive(const std::string& url, const TDownloa
                 fetch.Title = ExtractTitle(download.Body);
         },
         [&cancel] { cancel.Cancel(); });
+    fetch.Cancelled = download.End == TDownloadEnd::Cancelled;
     if (fetch.Title.empty())
         fetch.Status = NoTitleStatus(NoTitleReason(download));
     return fetch;

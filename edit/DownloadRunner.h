@@ -30,6 +30,7 @@ struct TTitleFetch
     // For the status bar: "タイトルを取得できませんでした: " and the reason; empty
     // when a title was found.
     QString Status;
+    bool Cancelled = false; // by Esc or the end of the program
 };
 
 // Downloads url and extracts its title (ExtractTitle), both as above. Throws

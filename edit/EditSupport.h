@@ -36,6 +36,7 @@
 
 class QWidget;
 class TMemoEdit;
+struct TTitleFetch;
 
 class TEditSupport
 {
@@ -157,6 +158,8 @@ public:
     std::string DownloadText(const std::string& url);
     // Reports through ShowStatus why no title came, or an empty text when one did.
     std::string FetchTitle(const std::string& url);
+    // The title of the link of the caret line above the line of the selection's
+    // start; "err タイトル取得失敗！" when none came, nothing when the user cancelled.
     void InsertLinkTitle();
 
     // ---- byte-position helpers for all groups (EditSupport.cpp) ----
@@ -181,6 +184,9 @@ public:
     static bool ClipboardHasText();
 
 private:
+    // FetchTitle with the fetch's whole outcome.
+    TTitleFetch FetchTitleTold(const std::string& url);
+
     // The editor's family as SetFontName or SetFont named it; empty until then.
     QString NamedFamily;
 };

@@ -65,17 +65,29 @@ std::string TEditSupport::DownloadText(const std::string& url)
 
 std::string TEditSupport::FetchTitle(const std::string& url)
 {
-    const TTitleFetch fetch = FetchTitleKeepingWindowsAlive(url, DownloadLimits);
+    return FetchTitleTold(url).Title;
+}
+
+TTitleFetch TEditSupport::FetchTitleTold(const std::string& url)
+{
+    TTitleFetch fetch = FetchTitleKeepingWindowsAlive(url, DownloadLimits);
     if (ShowStatus)
         ShowStatus(fetch.Status);
-    return fetch.Title;
+    return fetch;
 }
 
 void TEditSupport::InsertLinkTitle()
 {
     // The link comes from the line of the selection's end.
     const std::string url = TitleUrlOfLine(CaretLine());
-    std::string title = url.empty() ? std::string() : FetchTitle(url);
+    std::string title;
+    if (!url.empty()) {
+        const TTitleFetch fetch = FetchTitleTold(url);
+        // The user's cancel inserts nothing; the status bar says it was cancelled.
+        if (fetch.Cancelled)
+            return;
+        title = fetch.Title;
+    }
     if (title.empty())
         title = NoTitleText;
     // The title goes above the line of the selection's start.

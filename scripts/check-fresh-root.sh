@@ -79,6 +79,8 @@ cleanup() {
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
 }
 trap cleanup EXIT
+# An interrupted check still ends its processes and leaves no mount behind.
+trap 'exit 130' INT TERM HUP
 
 in_root() { # command... : runs in the root as root, with a clean environment
   chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
@@ -89,7 +91,7 @@ in_root() { # command... : runs in the root as root, with a clean environment
 # a mount (--one-file-system) and only when nothing is mounted below it any more.
 mkdir -p "$dir"
 if [ -e "$root" ]; then
-  if findmnt -rn -o TARGET | grep -q "^$root/"; then
+  if findmnt -rn -o TARGET | grep -q -e "^$root\$" -e "^$root/"; then
     die "something is still mounted below $root"
   fi
   rm -rf --one-file-system "$root"
@@ -107,6 +109,9 @@ cp /etc/resolv.conf "$root/etc/resolv.conf"
 # As in any chroot: packages do not start their services here.
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
 chmod 755 "$root/usr/sbin/policy-rc.d"
+# The root is a mount point of its own, as / is on a real system: the tests that
+# mount a small tmpfs in a mount namespace of their own make / private first.
+mount --bind "$root" "$root" && mount --make-private "$root" && mounted+=("$root")
 mount -t proc proc "$root/proc" && mounted+=("$root/proc")
 mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys" && mounted+=("$root/sys")
 mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev" && mounted+=("$root/dev")
@@ -158,7 +163,9 @@ xvfb_pid=""
 say "bash scripts/test.sh"
 start=$(date +%s)
 status=0
-in_root bash -c 'cd /root/rivuka && bash scripts/test.sh' >"$log-test.log" 2>&1 || status=$?
+# In the background, so that an interruption is handled at once, not after the tests.
+in_root bash -c 'cd /root/rivuka && bash scripts/test.sh' >"$log-test.log" 2>&1 &
+wait $! || status=$?
 test_s=$(($(date +%s) - start))
 summary=$(grep -E '^[0-9]+% tests passed' "$log-test.log" | tail -n 1 || true)
 if [ "$status" -ne 0 ]; then

@@ -68,22 +68,8 @@ int TButtonsMemo::SelectedSlot() const
 void TButtonsMemo::Load()
 {
     auto store = std::make_shared<const TIniStore>(FilePath());
-    DataFileGuard::RememberRead(FilePath(), store->OpenedPrint());
+    DataFileGuard::RememberRead(FilePath(), store->OpenedPrint(), store->OpenedBytes());
     LoadFrom(std::move(store));
-}
-
-bool TButtonsMemo::ReloadIfChangedOnDisk()
-{
-    if ((Modified && TextModified) || !DataFileGuard::ChangedOnDisk(FilePath())) {
-        return false;
-    }
-    const int selected = ButtonIndex;
-    const bool selectionChanged = Modified;
-    Load();
-    if (selectionChanged && selected != ButtonIndex) {
-        SetButtonIndex(selected);
-    }
-    return true;
 }
 
 void TButtonsMemo::LoadFrom(std::shared_ptr<const TIniStore> store)
@@ -115,6 +101,15 @@ void TButtonsMemo::Save()
     }
     // Opening reads the current file, so sections and keys we do not know survive.
     TIniStore store(FilePath());
+    // Another machine's version arrived since the page was read: merged memo by memo.
+    const std::optional<TFileFingerprint> asRead = DataFileGuard::AsRead(FilePath());
+    const std::optional<DataFileGuard::TKnownVersions> known = DataFileGuard::KnownVersions(FilePath());
+    if (asRead && known && !store.OpenedPrint().SameBytes(*asRead)) {
+        MergeWith(store, *known);
+        if (!Modified) {
+            return;
+        }
+    }
     WriteValues(store);
     for (int slot = 0; slot < SlotCount; ++slot) {
         Memos.Set(slot, NormalizeLineBreaks(Memos[slot]));

@@ -10,6 +10,7 @@
 // empty text, SetMemo does nothing).
 //
 // File errors throw RivukaError (SafeFileWrite.h); Save keeps Modified true then.
+#include "CheckedFileWrite.h"
 #include "MemoSlots.h"
 #include "MemoStoreShape.h"
 
@@ -17,6 +18,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+
+struct TPageVersion;
 
 class TButtonsMemo
 {
@@ -35,12 +38,24 @@ public:
     std::string FilePath() const;
 
     void Load();
-    // Reads the page again when its file changed on disk (a sync engine brought
-    // another machine's version) and the page holds no unsaved text of its own: a
-    // page changed on both sides is written at the next save, the other version
-    // kept as a conflict copy. An unsaved selection survives the reading. Returns
-    // whether the page was read. Throws as Load.
+    // Takes the page file again when it changed on disk (a sync engine brought another
+    // machine's version). A page with no change of its own reads it (an unsaved
+    // selection survives). A page with unsaved changes, or whose own last save was
+    // replaced (the engine kept only the other side), is merged with it memo by memo
+    // (MergeWith); a replaced save first goes to the earlier versions, and the merged
+    // page is saved at once when it holds something of ours that theirs lacks. Returns
+    // whether the page took the file. Throws as Load and Save.
     bool ReloadIfChangedOnDisk();
+    // Merges the page with disk, the page file as another machine left it, taking
+    // known's versions as the base (PageMerge.h): memos changed there only come into
+    // the page; where both sides changed a memo ours stays and disk's bytes are kept
+    // as a conflict copy, told through DataFileGuard's notices. The selected slot
+    // stays the page's own (the one this machine's window shows). The disk's version is
+    // remembered as read; Modified and TextModified then say whether the page still
+    // differs from it. Throws RivukaError when the conflict copy cannot be written.
+    void MergeWith(const TIniStore& disk, const DataFileGuard::TKnownVersions& known);
+    // The page as a version to merge: fileBytes with the page's values written over them.
+    TPageVersion VersionOver(std::string fileBytes) const;
     // Load's work on an open store: the whole page from its values. The memos keep
     // the store until each has been decoded.
     void LoadFrom(std::shared_ptr<const TIniStore> store);

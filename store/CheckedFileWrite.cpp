@@ -11,8 +11,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
 // The other side's bytes in a new private file; an existing name is never replaced.
 std::string WriteConflictCopy(const std::string& path, std::string_view bytes, std::time_t now)
 {
@@ -36,8 +34,6 @@ std::string WriteConflictCopy(const std::string& path, std::string_view bytes, s
     }
     throw RivukaError("ファイル " + ConflictCopyPath(path, now) + " を作成できません");
 }
-
-} // namespace
 
 std::string ConflictCopyPath(const std::string& path, std::time_t now)
 {
@@ -107,6 +103,7 @@ struct TRegistry
 {
     std::mutex Lock;
     std::map<std::string, TFileFingerprint> Prints;
+    std::map<std::string, TKnownVersions> Versions;
     TNotices Notices;
 };
 
@@ -125,11 +122,59 @@ void RememberRead(const std::string& path, const TFileFingerprint& print)
     registry.Prints[path] = print;
 }
 
+void RememberRead(const std::string& path, const TFileFingerprint& print, std::string_view bytes)
+{
+    TRegistry& registry = Registry();
+    const std::lock_guard<std::mutex> hold(registry.Lock);
+    registry.Prints[path] = print;
+    registry.Versions[path] = TKnownVersions {std::string(bytes), {}};
+}
+
 void Forget(const std::string& path)
 {
     TRegistry& registry = Registry();
     const std::lock_guard<std::mutex> hold(registry.Lock);
     registry.Prints.erase(path);
+    registry.Versions.erase(path);
+}
+
+std::optional<TKnownVersions> KnownVersions(const std::string& path)
+{
+    TRegistry& registry = Registry();
+    const std::lock_guard<std::mutex> hold(registry.Lock);
+    const auto found = registry.Versions.find(path);
+    if (found == registry.Versions.end()) {
+        return std::nullopt;
+    }
+    return found->second;
+}
+
+void NoteMergeConflict(TMergeConflict conflict)
+{
+    TRegistry& registry = Registry();
+    const std::lock_guard<std::mutex> hold(registry.Lock);
+    registry.Notices.MergeConflicts.push_back(std::move(conflict));
+}
+
+void NoteMergedPage(TMergedPage page)
+{
+    TRegistry& registry = Registry();
+    const std::lock_guard<std::mutex> hold(registry.Lock);
+    registry.Notices.MergedPages.push_back(std::move(page));
+}
+
+void NoteConflictCopy(const std::string& path)
+{
+    TRegistry& registry = Registry();
+    const std::lock_guard<std::mutex> hold(registry.Lock);
+    registry.Notices.ConflictCopies.push_back(path);
+}
+
+void NoteBackupError(const std::string& message)
+{
+    TRegistry& registry = Registry();
+    const std::lock_guard<std::mutex> hold(registry.Lock);
+    registry.Notices.BackupErrors.push_back(message);
 }
 
 std::optional<TFileFingerprint> AsRead(const std::string& path)
@@ -151,6 +196,16 @@ TCheckedWriteResult WriteDataFile(const std::string& path, std::optional<std::st
     TRegistry& registry = Registry();
     const std::lock_guard<std::mutex> hold(registry.Lock);
     registry.Prints[path] = result.Written;
+    if (result.Wrote) {
+        const auto known = registry.Versions.find(path);
+        if (known != registry.Versions.end()) {
+            std::vector<std::string>& writes = known->second.OwnWrites;
+            writes.emplace_back(bytes);
+            if (writes.size() > OwnWritesKept) {
+                writes.erase(writes.begin());
+            }
+        }
+    }
     if (!result.ConflictCopy.empty()) {
         registry.Notices.ConflictCopies.push_back(result.ConflictCopy);
     }

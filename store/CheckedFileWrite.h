@@ -32,6 +32,10 @@ struct TCheckedWriteResult
 // (local time); "-2", "-3" ... ahead of the extension when that name is taken.
 std::string ConflictCopyPath(const std::string& path, std::time_t now);
 
+// Keeps bytes as a new conflict copy of path (ConflictCopyPath; 0600, never replacing
+// a file) and returns its path. Throws RivukaError when it cannot be written.
+std::string WriteConflictCopy(const std::string& path, std::string_view bytes, std::time_t now = std::time(nullptr));
+
 // Writes bytes to path (SafeFileWrite.h) after the check above. onDisk is the file as
 // read just now (the caller reads it anyway, to keep the keys it does not know);
 // asRead the fingerprint of what Rivuka read or wrote last. Throws RivukaError when
@@ -47,10 +51,25 @@ TCheckedWriteResult WriteCheckedFile(const std::string& path, std::optional<std:
 // INI store write goes through WriteDataFile. Safe to use from several threads.
 namespace DataFileGuard {
 
+// The file on disk is the one remembered (a write found the very bytes there).
 void RememberRead(const std::string& path, const TFileFingerprint& print);
+// The file was read with these bytes: they are the base of a later merge.
+void RememberRead(const std::string& path, const TFileFingerprint& print, std::string_view bytes);
 void Forget(const std::string& path);
 // The fingerprint remembered for path, if any.
 std::optional<TFileFingerprint> AsRead(const std::string& path);
+
+// What the program knows of a file's recent history, for a merge with a version that
+// another machine wrote: the version it last read that it had not written itself,
+// and its own writes since, oldest first (the newest few).
+struct TKnownVersions
+{
+    std::string Read;
+    std::vector<std::string> OwnWrites;
+};
+constexpr std::size_t OwnWritesKept = 16;
+// nullopt when path was never read with its bytes.
+std::optional<TKnownVersions> KnownVersions(const std::string& path);
 
 // WriteCheckedFile against what was remembered for path (a file never read is
 // checked against onDisk, which the writer read just now); remembers the result
@@ -63,11 +82,33 @@ TCheckedWriteResult WriteDataFile(const std::string& path, std::optional<std::st
 // bytes are hashed only when those differ. Throws as ReadWholeFile.
 bool ChangedOnDisk(const std::string& path);
 
+// A page merged memo by memo in which both sides changed the same memo.
+struct TMergeConflict
+{
+    std::string Path; // the page data file
+    std::string ConflictCopy; // where the other side's version was kept
+    std::vector<int> Slots; // the memos changed on both sides (ours kept)
+    bool Title = false; // the title too
+};
+
+// A page that took memos of another machine's version in a merge.
+struct TMergedPage
+{
+    std::string Path;
+    std::vector<int> TheirSlots;
+};
+
 struct TNotices
 {
     std::vector<std::string> ConflictCopies; // paths
     std::vector<std::string> BackupErrors; // messages
+    std::vector<TMergeConflict> MergeConflicts;
+    std::vector<TMergedPage> MergedPages;
 };
+void NoteMergeConflict(TMergeConflict conflict);
+void NoteMergedPage(TMergedPage page);
+void NoteBackupError(const std::string& message);
+void NoteConflictCopy(const std::string& path);
 // The notices gathered since the last call, which empties them.
 TNotices TakeNotices();
 

@@ -1,5 +1,6 @@
 #include "EarlierVersions.h"
 
+#include "MachineState.h"
 #include "RivukaError.h"
 #include "SafeFileWrite.h"
 
@@ -134,6 +135,17 @@ std::int64_t FolderTimeNs(const std::string& folder)
 
 void MakeFolder(const std::string& folder)
 {
+    // backup/ itself first, then this machine's folder in it.
+    const std::string parent = folder.substr(0, folder.rfind('/'));
+    if (parent.size() > 7 && parent.compare(parent.size() - 7, 7, "/backup") == 0) {
+        if (::mkdir(parent.c_str(), 0700) != 0 && errno != EEXIST) {
+            ThrowCannotCreate(parent);
+        }
+        struct stat st = {};
+        if (::stat(parent.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+            ThrowCannotCreate(parent);
+        }
+    }
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
         ThrowCannotCreate(folder);
     }
@@ -371,7 +383,7 @@ namespace EarlierVersions {
 
 std::string FolderOf(const std::string& dataFile)
 {
-    return Split(dataFile).Folder + "/backup";
+    return Split(dataFile).Folder + "/backup/" + MachineState::ThisMachine();
 }
 
 std::string StampOf(std::time_t time)
@@ -417,14 +429,13 @@ std::string Keep(const std::string& dataFile, std::string_view bytes, std::int64
     return linked.empty() ? KeepCopy(dataFile, bytes, savedAtNs, now) : linked;
 }
 
-std::vector<TEarlierVersion> List(const std::string& dataFile)
+namespace {
+
+void ListIn(const std::string& folder, const TSplitName& split, std::vector<TEarlierVersion>& versions)
 {
-    std::vector<TEarlierVersion> versions;
-    const TSplitName split = Split(dataFile);
-    const std::string folder = FolderOf(dataFile);
     DIR* dir = ::opendir(folder.c_str());
     if (dir == nullptr) {
-        return versions;
+        return;
     }
     while (const dirent* entry = ::readdir(dir)) {
         TEarlierVersion version;
@@ -441,8 +452,51 @@ std::vector<TEarlierVersion> List(const std::string& dataFile)
         versions.push_back(std::move(version));
     }
     ::closedir(dir);
+}
+
+} // namespace
+
+std::vector<TEarlierVersion> List(const std::string& dataFile)
+{
+    std::vector<TEarlierVersion> versions;
+    const TSplitName split = Split(dataFile);
+    ListIn(FolderOf(dataFile), split, versions);
+    // Versions that older versions of the program kept in backup/ itself, which a
+    // synced folder had to leave out of the sync: this machine's too.
+    ListIn(split.Folder + "/backup", split, versions);
     std::sort(versions.begin(), versions.end(), Newer);
     return versions;
+}
+
+std::vector<TEarlierVersion> ConflictCopies(const std::string& dataFile)
+{
+    std::vector<TEarlierVersion> copies;
+    const TSplitName split = Split(dataFile);
+    const std::string prefix = split.Stem + ".sync-conflict-";
+    DIR* dir = ::opendir(split.Folder.c_str());
+    if (dir == nullptr) {
+        return copies;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name.size() < prefix.size() + split.Ext.size() || name.compare(0, prefix.size(), prefix) != 0
+            || name.compare(name.size() - split.Ext.size(), split.Ext.size(), split.Ext) != 0) {
+            continue;
+        }
+        TEarlierVersion copy;
+        copy.Path = split.Folder + "/" + name;
+        struct stat st = {};
+        if (::stat(copy.Path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            continue;
+        }
+        copy.SavedAt = st.st_mtim.tv_sec;
+        copy.ReplacedAt = st.st_mtim.tv_sec;
+        copies.push_back(std::move(copy));
+    }
+    ::closedir(dir);
+    std::sort(copies.begin(), copies.end(),
+        [](const TEarlierVersion& a, const TEarlierVersion& b) { return a.SavedAt > b.SavedAt; });
+    return copies;
 }
 
 void Prune(const std::string& dataFile, std::time_t now)

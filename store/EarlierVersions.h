@@ -1,10 +1,12 @@
 #pragma once
 // Earlier versions of the data files, kept in the "backup" subfolder of the data
 // folder before a page data file or Rivuka.ini is replaced, so that a Clear, a wrong
-// paste or a bad reorder that got saved can be taken back.
+// paste or a bad reorder that got saved can be taken back. Each machine keeps its
+// versions in a folder of its own name (backup/<host>), so that in a folder that a
+// sync engine shares no machine's pruning removes another machine's versions.
 //
 // A version of TabData_00.ini replaced at 2026-12-15 08:30:12 (local time) is
-// backup/TabData_00.20261215-083012.ini ("-2", "-3" ... for the next ones replaced in
+// backup/<host>/TabData_00.20261215-083012.ini ("-2", "-3" ... for the next ones replaced in
 // the same second, always above the highest number that second already has, so
 // that the order of the names is the order in which the versions were made); its
 // modification time is the time the version itself was saved. Files are 0600, the
@@ -40,7 +42,7 @@ constexpr int KeepDays = 30;
 // The budget of the whole backup folder unless the settings say otherwise.
 constexpr int DefaultSizeBudgetMB = 20;
 
-// "<folder of dataFile>/backup".
+// "<folder of dataFile>/backup/<this machine>".
 std::string FolderOf(const std::string& dataFile);
 
 // The size budget of every backup folder, in bytes; 0 leaves the size unbounded.
@@ -65,8 +67,13 @@ std::string KeepCopy(const std::string& dataFile, std::string_view bytes, std::i
 // KeepLinked, else KeepCopy.
 std::string Keep(const std::string& dataFile, std::string_view bytes, std::int64_t savedAtNs, std::time_t now);
 
-// dataFile's versions, newest first. A missing backup folder gives none.
+// dataFile's versions of this machine, newest first, with those that older versions
+// of the program kept in backup/ itself. A missing backup folder gives none.
 std::vector<TEarlierVersion> List(const std::string& dataFile);
+
+// The conflict copies of dataFile beside it (Rivuka's and a sync engine's:
+// "TabData_00.sync-conflict-*.ini"), newest first by their modification time.
+std::vector<TEarlierVersion> ConflictCopies(const std::string& dataFile);
 
 // Removes the versions that the rules above let go; failures to remove are ignored.
 void Prune(const std::string& dataFile, std::time_t now);

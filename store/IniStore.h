@@ -34,6 +34,8 @@ public:
     // The file as opened: its fingerprint (Exists false for a missing file or a store
     // made from bytes).
     const TFileFingerprint& OpenedPrint() const { return Opened; }
+    // The file's bytes as opened (NUL bytes read as spaces); empty for a missing file.
+    std::string_view OpenedBytes() const { return ReadFromFile ? std::string_view(Storage.front()) : std::string_view(); }
 
     std::string ReadText(std::string_view section, std::string_view key, std::string_view def) const;
     // As ReadText, without a copy; valid until the next write to the store.

@@ -50,9 +50,57 @@ TPageVersion TPageVersion::Of(const TIniStore& store)
     return page;
 }
 
-TPageMergeResult MergePages(const TPageVersion& base, const TPageVersion& ours, const TPageVersion& theirs,
+namespace {
+
+// Whether theirs lacks a change of the save at ownSaves[k]: a memo (or the title)
+// that the save changed, which theirs holds as one of the earlier versions had it.
+bool LacksAChangeOf(const TPageVersion& theirs, const TPageVersion& readBase,
+    const std::vector<TPageVersion>& ownSaves, std::size_t k)
+{
+    const TPageVersion& saved = ownSaves[k];
+    const TPageVersion& before = k == 0 ? readBase : ownSaves[k - 1];
+    const auto earlier = [&](const auto& same) {
+        if (same(readBase)) {
+            return true;
+        }
+        for (std::size_t i = 0; i < k; ++i) {
+            if (same(ownSaves[i])) {
+                return true;
+            }
+        }
+        return false;
+    };
+    if (saved.Title != before.Title && theirs.Title != saved.Title
+        && earlier([&](const TPageVersion& v) { return v.Title == theirs.Title; })) {
+        return true;
+    }
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        const TMergeMemo& mine = saved.Memos[slot];
+        const TMergeMemo& other = theirs.Memos[slot];
+        if (!mine.SameMemo(before.Memos[slot]) && !other.SameMemo(mine)
+            && earlier([&](const TPageVersion& v) { return v.Memos[slot].SameMemo(other); })) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+TPageMergeResult MergePages(const TPageVersion& readBase, const TPageVersion& ours, const TPageVersion& theirs,
     const std::vector<TPageVersion>& ownSaves)
 {
+    // The other side most likely started from the newest of our saves whose changes
+    // it holds (a sync engine brings a save over in seconds); when it lacks one of
+    // that save's changes, it started from an older version.
+    const TPageVersion* start = &readBase;
+    for (std::size_t k = ownSaves.size(); k-- > 0;) {
+        if (!LacksAChangeOf(theirs, readBase, ownSaves, k)) {
+            start = &ownSaves[k];
+            break;
+        }
+    }
+    const TPageVersion& base = *start;
     TPageMergeResult result;
     result.Page = ours;
 

@@ -11,9 +11,11 @@
 // and is a conflict too); the selected slot is taken from the side that changed it,
 // ours when both did. The scroll position travels with the memo taken.
 //
-// ownSaves are the versions Rivuka itself wrote since it read base: a memo of theirs
-// that equals one of them is one Rivuka already had (the other side took Rivuka's
-// save and changed something else), not a change of theirs.
+// ownSaves are the versions Rivuka itself wrote since it read base, oldest first. The
+// base taken is the newest of them whose changes theirs all holds (the other side
+// took that save and went on from it), else the version read; and a memo of theirs
+// that equals one Rivuka already had is no change of theirs. A memo that the other
+// side changed further after taking Rivuka's save is therefore its change alone.
 // Plain C++, no Qt.
 #include "MemoStoreShape.h"
 

@@ -2,13 +2,13 @@
 
 #include "CommaText.h"
 #include "IniStore.h"
+#include "MachineState.h"
 #include "RivukaError.h"
 #include "SafeFileWrite.h"
 #include "ShiftJisBytes.h"
 #include "TabMemo.h"
 
 #include <cerrno>
-#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +23,11 @@ namespace RecoveryJournal {
 
 std::string PathIn(const std::string& dataFolder)
 {
+    return MachineState::StateFolderOf(dataFolder) + "/" + FileName;
+}
+
+std::string OldPathIn(const std::string& dataFolder)
+{
     if (dataFolder.empty()) {
         return FileName;
     }
@@ -31,11 +36,7 @@ std::string PathIn(const std::string& dataFolder)
 
 std::string ThisHost()
 {
-    char name[HOST_NAME_MAX + 1] = {};
-    if (::gethostname(name, sizeof name - 1) != 0) {
-        return {};
-    }
-    return name;
+    return MachineState::ThisMachine();
 }
 
 void Write(const std::string& dataFolder, const TRecoveryEntry& entry)
@@ -48,7 +49,7 @@ void Write(const std::string& dataFolder, const TRecoveryEntry& entry)
     const std::string bytes = ini.FileText();
 
     // Not through the data-file check: this file is ours alone and never an earlier version.
-    const std::string path = PathIn(dataFolder);
+    const std::string path = MachineState::MakeStateFolder(dataFolder) + "/" + FileName;
     const std::string temporary = path + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
@@ -67,9 +68,11 @@ void Remove(const std::string& dataFolder)
     ::unlink(PathIn(dataFolder).c_str());
 }
 
-std::optional<TRecoveryEntry> Read(const std::string& dataFolder)
+namespace {
+
+std::optional<TRecoveryEntry> ReadAt(const std::string& path)
 {
-    const std::optional<std::string> bytes = ReadWholeFile(PathIn(dataFolder));
+    const std::optional<std::string> bytes = ReadWholeFile(path);
     if (!bytes) {
         return std::nullopt;
     }
@@ -85,27 +88,43 @@ std::optional<TRecoveryEntry> Read(const std::string& dataFolder)
     return entry;
 }
 
-TRestored RestoreInto(TTabMemo& pages, const std::string& dataFolder)
+} // namespace
+
+std::optional<TRecoveryEntry> Read(const std::string& dataFolder)
 {
+    return ReadAt(PathIn(dataFolder));
+}
+
+TRestored RestoreInto(TTabMemo& pages, const std::string& dataFolder, bool topTrim)
+{
+    // An older version's journal in the data folder goes once the owner has looked at
+    // it: the state folder's journal, when there is one, is the newer.
+    const std::string oldPath = OldPathIn(dataFolder);
+    std::optional<TRecoveryEntry> entry = Read(dataFolder);
+    const bool fromStateFolder = entry.has_value();
+    if (!fromStateFolder) {
+        Remove(dataFolder); // not a journal, or none
+        entry = ReadAt(oldPath);
+    }
     TRestored restored;
-    const std::optional<TRecoveryEntry> entry = Read(dataFolder);
-    if (!entry) {
-        // Not a journal: nothing of it could be restored.
-        Remove(dataFolder);
+    if (entry && entry->Host != ThisHost()) {
+        // Another machine's (a state folder on a shared home): not ours to restore.
+        if (!fromStateFolder) {
+            ::unlink(oldPath.c_str());
+        }
         return restored;
     }
-    if (entry->Host != ThisHost()) {
-        return restored;
-    }
-    if (entry->Page < pages.Count() && entry->Slot < SlotCount) {
+    if (entry && entry->Page < pages.Count() && entry->Slot < SlotCount) {
         TButtonsMemo& page = *pages.Pages[entry->Page];
-        if (NormalizeLineBreaks(page.Memos[entry->Slot]) != NormalizeLineBreaks(entry->Memo)) {
-            page.SetMemo(entry->Slot, entry->Memo);
+        const std::string memo = topTrim ? WithoutLeadingBlankLines(entry->Memo) : entry->Memo;
+        if (NormalizeLineBreaks(page.Memos[entry->Slot]) != NormalizeLineBreaks(memo)) {
+            page.SetMemo(entry->Slot, memo);
             page.Save(); // keeps the stored version as an earlier version
             restored = {true, entry->Page, entry->Slot};
         }
     }
     Remove(dataFolder);
+    ::unlink(oldPath.c_str());
     return restored;
 }
 

@@ -1,13 +1,15 @@
 #pragma once
-// The memo being typed, journaled to a recovery file in the data folder so that a
-// crash or a kill loses at most the last seconds of typing. A commit or a save
+// The memo being typed, journaled to a recovery file in this machine's state folder
+// for the data folder (MachineState.h) so that a crash or a kill loses at most the
+// last seconds of typing. It is this machine's own: it stays out of a folder that a
+// sync engine shares. A commit or a save
 // removes the file; the next start puts a journaled text that differs from the
 // stored memo back into its slot and saves the page, the stored version going to
 // the earlier versions first (EarlierVersions.h).
 //
 // The file "Rivuka.recovery" is INI text in code page 932, section "Recovery":
-// "Host" the machine that wrote it (a synced folder may carry it to another one,
-// which leaves it alone), "Page" and "Slot", "Memo" the text as comma text. It is
+// "Host" the machine that wrote it (older versions kept the file in the data folder,
+// where a synced folder could carry it to another machine, which left it alone), "Page" and "Slot", "Memo" the text as comma text. It is
 // written whole through a temporary file and renamed into place, mode 0600.
 // Plain C++, no Qt.
 #include <optional>
@@ -27,7 +29,10 @@ namespace RecoveryJournal {
 
 constexpr const char* FileName = "Rivuka.recovery";
 
+// The journal's path for dataFolder: in the state folder.
 std::string PathIn(const std::string& dataFolder);
+// Where older versions kept it: in the data folder itself.
+std::string OldPathIn(const std::string& dataFolder);
 // The name of this machine, as the journal records it.
 std::string ThisHost();
 
@@ -48,8 +53,11 @@ struct TRestored
 };
 
 // Puts a journal of this machine whose text differs from its stored memo back into
-// its slot and saves that page; then removes the journal. A journal of another
-// machine stays where it is. A save that fails keeps the journal and throws.
-TRestored RestoreInto(TTabMemo& pages, const std::string& dataFolder);
+// its slot and saves that page; then removes the journal. A journal that an older
+// version left in the data folder is taken the same way when the state folder holds
+// none, and removed (the caller owns the folder). A journal of another machine is
+// not restored. A save that fails keeps the journal and throws. With topTrim the
+// memo loses its leading blank lines, as its commit would have taken them.
+TRestored RestoreInto(TTabMemo& pages, const std::string& dataFolder, bool topTrim = false);
 
 } // namespace RecoveryJournal

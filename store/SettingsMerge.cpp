@@ -1,5 +1,6 @@
 #include "SettingsMerge.h"
 
+#include "CheckedFileWrite.h"
 #include "IniStore.h"
 #include "ShiftJisBytes.h"
 
@@ -39,10 +40,19 @@ bool IsMachineOwnSetting(std::string_view section, std::string_view key)
 TSettingsMergeResult MergeSettings(
     std::string_view base, std::string_view ours, std::string_view theirs, const TMachineOwnKey& machineOwn)
 {
-    const TIniStore baseStore = TIniStore::FromBytes(std::string(base));
-    const TIniStore ourStore = TIniStore::FromBytes(std::string(ours));
     TIniStore merged = TIniStore::FromBytes(std::string(theirs));
     TSettingsMergeResult result;
+    result.ConflictKeys = MergeSettingsInto(merged, base, ours, machineOwn);
+    result.Bytes = merged.FileText();
+    return result;
+}
+
+std::vector<std::string> MergeSettingsInto(
+    TIniStore& merged, std::string_view base, std::string_view ours, const TMachineOwnKey& machineOwn)
+{
+    const TIniStore baseStore = TIniStore::FromBytes(std::string(base));
+    const TIniStore ourStore = TIniStore::FromBytes(std::string(ours));
+    std::vector<std::string> conflicts;
     // Each of our keys against theirs; what only theirs holds is already in merged.
     for (std::string_view section : ourStore.SectionNames()) {
         for (std::string_view line : ourStore.SectionLines(section)) {
@@ -60,11 +70,31 @@ TSettingsMergeResult MergeSettings(
                 merged.WriteText(section, key, mine);
             } else if (mine != was) {
                 merged.WriteText(section, key, mine);
-                result.ConflictKeys.push_back(std::string(section) + "/" + std::string(key));
+                conflicts.push_back(std::string(section) + "/" + std::string(key));
             }
             // else: changed there only; theirs stays.
         }
     }
-    result.Bytes = merged.FileText();
-    return result;
+    return conflicts;
+}
+
+void WriteSettingsFile(const std::string& path, const std::function<void(TIniStore&)>& write)
+{
+    TIniStore disk(path);
+    const std::optional<TFileFingerprint> asRead = DataFileGuard::AsRead(path);
+    const std::optional<DataFileGuard::TKnownVersions> known = DataFileGuard::KnownVersions(path);
+    if (!asRead || !known || disk.OpenedPrint().SameBytes(*asRead)) {
+        write(disk);
+        disk.UpdateFile();
+        return;
+    }
+    TIniStore ours = TIniStore::FromBytes(known->Read);
+    write(ours);
+    const std::vector<std::string> conflicts = MergeSettingsInto(disk, known->Read, ours.FileText());
+    if (!conflicts.empty()) {
+        DataFileGuard::NoteConflictCopy(WriteConflictCopy(path, disk.OpenedBytes()));
+    }
+    // The file on disk is the one merged with: the write keeps it as an earlier version.
+    DataFileGuard::RememberRead(path, disk.OpenedPrint(), disk.OpenedBytes());
+    disk.UpdateFile();
 }

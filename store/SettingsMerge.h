@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+class TIniStore;
+
 struct TSettingsMergeResult
 {
     std::string Bytes; // the merged file
@@ -25,3 +27,15 @@ bool IsMachineOwnSetting(std::string_view section, std::string_view key);
 
 TSettingsMergeResult MergeSettings(std::string_view base, std::string_view ours, std::string_view theirs,
     const TMachineOwnKey& machineOwn = IsMachineOwnSetting);
+// The same merge written into theirs, a store of the file on disk; returns the keys
+// changed on both sides.
+std::vector<std::string> MergeSettingsInto(TIniStore& theirs, std::string_view base, std::string_view ours,
+    const TMachineOwnKey& machineOwn = IsMachineOwnSetting);
+
+// Writes the settings file at path: write puts the program's values into a store of
+// the file. When the file changed on disk since the program read it (DataFileGuard),
+// the values are merged key by key with the file as it is now, and the file on disk
+// is kept as a conflict copy when a key changed on both sides (told through
+// DataFileGuard's notices); else they are written over it. Throws RivukaError when
+// the file cannot be read or written.
+void WriteSettingsFile(const std::string& path, const std::function<void(TIniStore&)>& write);

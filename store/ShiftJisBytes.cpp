@@ -100,6 +100,17 @@ std::string TrimBytes(std::string_view s)
     return std::string(s.substr(b, e - b));
 }
 
+std::string WithoutLeadingBlankLines(std::string_view memo)
+{
+    std::size_t first = 0;
+    while (first < memo.size() && static_cast<unsigned char>(memo[first]) <= 0x20)
+        ++first;
+    if (first == memo.size())
+        return {};
+    const std::size_t lineBreak = memo.find_last_of("\r\n", first);
+    return std::string(memo.substr(lineBreak == std::string_view::npos ? 0 : lineBreak + 1));
+}
+
 std::size_t ReplaceNulBytes(std::string& bytes)
 {
     std::size_t count = 0;

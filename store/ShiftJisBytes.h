@@ -47,6 +47,10 @@ private:
 // The trim rule: drops bytes 0x00-0x20 at both ends (the full-width space stays).
 std::string TrimBytes(std::string_view s);
 
+// The top trim of a memo: the lines before the first that holds more than the
+// trim rule drops go, as a commit with 上詰 ticked removes them from the editor.
+std::string WithoutLeadingBlankLines(std::string_view memo);
+
 // The line rules: cut at CR, LF and CR LF (LF CR is two breaks); a final break opens
 // no empty line; a NUL ends the text. Join puts CR LF after every line.
 std::vector<std::string> SplitLines(std::string_view text);

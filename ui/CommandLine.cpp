@@ -65,18 +65,18 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption dataDir(QStringLiteral("data-dir"),
         QStringLiteral("Keeps the memos in DIR (wins over RIVUKA_DATA_DIR)."), QStringLiteral("DIR"));
     const QCommandLineOption find(QStringLiteral("find"),
-        QStringLiteral("Prints every hit of TEXT in the memos (page, slot, line, text) and ends;\n"
+        QStringLiteral("Prints every hit of TEXT in the memos (page, slot, line, text) and ends; "
                        "needs no display. Exit code 0: found, 1: not found, 2: error."),
         QStringLiteral("TEXT"));
     const QCommandLineOption show(QStringLiteral("show"),
-        QStringLiteral("Brings the window of the Rivuka running on the data folder forward;\n"
+        QStringLiteral("Brings the window of the Rivuka running on the data folder forward; "
                        "starts Rivuka when none runs. Needs no display when one runs."));
     const QCommandLineOption hide(QStringLiteral("hide"),
-        QStringLiteral("Hides the window of the Rivuka running on the data folder; does\n"
+        QStringLiteral("Hides the window of the Rivuka running on the data folder; does "
                        "nothing when none runs. Needs no display."));
     const QCommandLineOption toggle(QStringLiteral("toggle"),
-        QStringLiteral("Hides the window of the running Rivuka when it is in front, else\n"
-                       "brings it forward; starts Rivuka when none runs. A command for a\n"
+        QStringLiteral("Hides the window of the running Rivuka when it is in front, else "
+                       "brings it forward; starts Rivuka when none runs. A command for a "
                        "desktop key binding."));
     const QCommandLineOption hidden(QStringLiteral("hidden"),
         QStringLiteral("Starts without showing the window (with the tray icon, at login)."));

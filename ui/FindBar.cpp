@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
@@ -81,10 +82,13 @@ TFindBar::TFindBar(QPlainTextEdit* editor, QWidget* parent)
         if (isVisible() && !Edit_Find->text().isEmpty())
             Refresh->start();
     });
-    connect(Refresh, &QTimer::timeout, this, [this] {
-        const QTextCursor caret = Editor->textCursor();
-        Search(caret.selectionStart());
+    connect(Refresh, &QTimer::timeout, this, &TFindBar::Remark);
+    // Hits of a text changed since are marked anew by the timer's Remark.
+    connect(Editor->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (isVisible() && !Hits.empty() && PreparedValid)
+            ShowMarks();
     });
+    Editor->viewport()->installEventFilter(this);
 }
 
 void TFindBar::Open()
@@ -132,6 +136,20 @@ void TFindBar::FindHits()
         PrepareText();
         Hits = Prepared.FindRanges(query);
     }
+}
+
+// After the text of the editor changed the hits are found again and marked, but the
+// caret and the selection stay where the user left them: a hit selected here would
+// be replaced by the next key typed.
+void TFindBar::Remark()
+{
+    const QTextCursor caret = Editor->textCursor();
+    const std::pair<qsizetype, qsizetype> selected(caret.selectionStart(), caret.selectionEnd());
+    FindHits();
+    const auto at = std::find(Hits.begin(), Hits.end(), selected);
+    Current = at == Hits.end() ? -1 : static_cast<int>(at - Hits.begin());
+    ShowMarks();
+    ShowCount();
 }
 
 void TFindBar::Search(qsizetype from)
@@ -196,16 +214,36 @@ void TFindBar::FindPrevious()
     Step(false);
 }
 
+// Only the hits on screen are marked, and those a screen above and below it: the
+// editor goes through every mark at every paint, and a letter typed into the field
+// finds thousands of hits in a long memo. A scroll marks the new part.
 void TFindBar::ShowMarks()
 {
     QList<QTextEdit::ExtraSelection> marks;
-    marks.reserve(static_cast<qsizetype>(Hits.size()));
-    QTextDocument* document = Editor->document();
-    for (std::size_t i = 0; i < Hits.size(); ++i) {
-        const bool current = static_cast<int>(i) == Current;
-        marks.append(Mark(document, Hits[i].first, Hits[i].second, current ? QColor(255, 150, 50) : QColor(255, 255, 0)));
+    if (!Hits.empty()) {
+        const auto [from, to] = ShownRange();
+        const auto first = std::partition_point(Hits.begin(), Hits.end(),
+            [from](const std::pair<qsizetype, qsizetype>& hit) { return hit.second <= from; });
+        QTextDocument* document = Editor->document();
+        for (auto hit = first; hit != Hits.end() && hit->first < to; ++hit) {
+            const bool current = hit - Hits.begin() == Current;
+            marks.append(Mark(document, hit->first, hit->second, current ? QColor(255, 150, 50) : QColor(255, 255, 0)));
+        }
     }
     Editor->setExtraSelections(marks);
+}
+
+std::pair<qsizetype, qsizetype> TFindBar::ShownRange() const
+{
+    const int height = Editor->viewport()->height();
+    const int lines = height / std::max(1, Editor->fontMetrics().lineSpacing()) + 1;
+    QTextBlock top = Editor->cursorForPosition(QPoint(0, 0)).block();
+    QTextBlock bottom = Editor->cursorForPosition(QPoint(0, std::max(0, height - 1))).block();
+    for (int i = 0; i < lines && top.previous().isValid(); ++i)
+        top = top.previous();
+    for (int i = 0; i < lines && bottom.next().isValid(); ++i)
+        bottom = bottom.next();
+    return {top.position(), static_cast<qsizetype>(bottom.position()) + bottom.length()};
 }
 
 void TFindBar::ShowCount()
@@ -214,12 +252,17 @@ void TFindBar::ShowCount()
         Label_Count->clear();
     else if (Hits.empty())
         Label_Count->setText(QStringLiteral("見つかりません"));
+    else if (Current < 0) // the caret is on no hit
+        Label_Count->setText(QStringLiteral("%1 件").arg(HitCount()));
     else
         Label_Count->setText(QStringLiteral("%1 / %2").arg(Current + 1).arg(HitCount()));
 }
 
 bool TFindBar::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Editor->viewport() && event->type() == QEvent::Resize && isVisible() && !Hits.empty()
+        && PreparedValid)
+        ShowMarks();
     if (watched == Edit_Find && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {

@@ -56,10 +56,13 @@ private:
     // Finds the field's text anew; the current hit is the first at or after from.
     void Search(qsizetype from);
     void FindHits();
+    void Remark();
     void Step(bool forward);
     void TextChanged();
     void Select(int index);
     void ShowMarks();
+    // The characters on screen, with a screen's lines above and below.
+    std::pair<qsizetype, qsizetype> ShownRange() const;
     void ShowCount();
     void PrepareText();
 

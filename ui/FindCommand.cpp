@@ -11,7 +11,9 @@
 #include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
+#include <dirent.h>
 #include <exception>
+#include <sys/stat.h>
 
 namespace {
 
@@ -30,13 +32,22 @@ QByteArray LineForTerminal(QStringView line)
 
 int FindInDataFolder(const QString& query, const std::string& folder, std::FILE* out, std::FILE* err)
 {
+    // A folder that is not there holds no memos to find, which is not "not found".
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 && errno == ENOENT) {
+        std::fprintf(err, "rivuka: フォルダ %s がありません\n", folder.c_str());
+        return 2;
+    }
+    DIR* listing = S_ISDIR(info.st_mode) ? ::opendir(folder.c_str()) : nullptr;
+    if (listing == nullptr) {
+        std::fprintf(err, "rivuka: フォルダ %s を読めません\n", folder.c_str());
+        return 2;
+    }
+    ::closedir(listing);
     TStoreSearch search;
     try {
         const TTabMemo pages(folder);
-        TFileNameEx settings;
-        settings.SetFolder(folder);
-        settings.SetFileName(SettingsFileName);
-        search.Update(pages, THeldMemo::Read(settings.FullPath()).Memo);
+        search.Update(pages, THeldMemo::ReadOf(folder).Memo);
     } catch (const std::exception& error) {
         std::fprintf(err, "rivuka: %s\n", error.what());
         return 2;

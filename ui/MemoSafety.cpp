@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -130,6 +132,7 @@ void TMemoSafety::CheckFolder()
     }
     if (!any)
         return;
+    ShowNotices(); // merges that kept a conflict copy say so
     Memos.ShowTabTitles();
     if (current) {
         Memos.ShowButtonCaptions();
@@ -141,9 +144,12 @@ void TMemoSafety::CheckFolder()
 QString TMemoSafety::RestoreJournal()
 {
     Started = true;
-    const RecoveryJournal::TRestored restored = RecoveryJournal::RestoreInto(Memos.Pages(), Folder);
+    const RecoveryJournal::TRestored restored = RecoveryJournal::RestoreInto(Memos.Pages(), Folder, Memos.TopTrim());
     if (!restored.Restored)
         return {};
+    // The restored memo is the one shown, so the user sees what came back.
+    Memos.Pages().SetTabIndex(restored.Page);
+    Memos.Pages().Pages[restored.Page]->SetButtonIndex(restored.Slot);
     return QStringLiteral(" 前回保存されなかったメモを復元しました（タブ %1 のメモ %2）")
         .arg(restored.Page + 1)
         .arg(restored.Slot + 1);
@@ -161,16 +167,62 @@ void TMemoSafety::Saved()
 {
     // The memo is in its file now: a crash can no longer lose it.
     MemoJournal->Discard();
+    ShowNotices();
+}
+
+void TMemoSafety::ShowNotices()
+{
     const DataFileGuard::TNotices notices = DataFileGuard::TakeNotices();
     QStringList lines;
     for (const std::string& copy : notices.ConflictCopies)
         lines << QStringLiteral("%1 は他の場所でも変更されていました。こちらの内容で保存し、他方の内容を %2 として残しました。")
                      .arg(FileNameText(copy.substr(0, copy.find(".sync-conflict-"))) + QStringLiteral(".ini"),
                          FileNameText(copy));
+    for (const DataFileGuard::TMergeConflict& conflict : notices.MergeConflicts)
+        lines << MergeConflictText(conflict);
     for (const std::string& error : notices.BackupErrors)
         lines << QStringLiteral("以前の版を残せませんでした: %1").arg(QString::fromUtf8(error));
-    if (!lines.isEmpty())
-        Notify(lines.join(QLatin1Char('\n')));
+    if (!lines.isEmpty()) {
+        const QString text = lines.join(QLatin1Char('\n'));
+        // A save at the close leaves a notice on screen no time to be read: stderr says
+        // it too (with no window on show, the notice itself goes there).
+        if (Window.isVisible()) {
+            std::fprintf(stderr, "Rivuka: %s\n", text.toLocal8Bit().constData());
+            std::fflush(stderr);
+        }
+        Notify(text);
+    }
+    // A save that merged another machine's memos into a page shows them.
+    if (notices.MergedPages.empty())
+        return;
+    Memos.ShowTabTitles();
+    Memos.ShowButtonCaptions();
+    const std::string current = Memos.Page().FilePath();
+    for (const DataFileGuard::TMergedPage& merged : notices.MergedPages) {
+        const auto& taken = merged.TheirSlots;
+        if (merged.Path == current && std::find(taken.begin(), taken.end(), Memos.CurrentSlot()) != taken.end()) {
+            Memos.ShowCurrentMemo();
+            break;
+        }
+    }
+}
+
+QString TMemoSafety::MergeConflictText(const DataFileGuard::TMergeConflict& conflict) const
+{
+    int page = 0;
+    while (page < Memos.Pages().Count() && Memos.Pages().Pages[page]->FilePath() != conflict.Path)
+        ++page;
+    QStringList memos;
+    for (const int slot : conflict.Slots)
+        memos << QString::number(slot + 1);
+    QString what = memos.isEmpty() ? QString() : QStringLiteral("メモ %1").arg(memos.join(QStringLiteral("、")));
+    if (conflict.Title)
+        what = what.isEmpty() ? QStringLiteral("タイトル") : what + QStringLiteral("とタイトル");
+    return QStringLiteral("タブ %1 の%2は他の場所でも別の内容に変更されていました。こちらの内容を残し、"
+                          "他方の内容を %3 として残しました（「以前の版から復元…」で選べます）。"
+                          "他のメモは両方の変更を合わせました。")
+        .arg(page + 1)
+        .arg(what, FileNameText(conflict.ConflictCopy));
 }
 
 void TMemoSafety::Notify(const QString& text)
@@ -183,13 +235,17 @@ void TMemoSafety::RestoreEarlierVersion()
 {
     Memos.SetWriteMode(false);
     TButtonsMemo& page = Memos.Page();
-    const std::vector<TEarlierVersion> versions = EarlierVersions::List(page.FilePath());
+    std::vector<TEarlierVersion> versions = EarlierVersions::ConflictCopies(page.FilePath());
+    const std::size_t copies = versions.size();
+    for (TEarlierVersion& version : EarlierVersions::List(page.FilePath()))
+        versions.push_back(std::move(version));
     if (versions.empty()) {
         Status(3, QStringLiteral(" このページの以前の版はありません"));
         return;
     }
     QStringList items;
-    for (const TEarlierVersion& version : versions) {
+    for (std::size_t i = 0; i < versions.size(); ++i) {
+        const TEarlierVersion& version = versions[i];
         QStringList captions;
         for (const int slot : VersionRestore::DifferingSlots(page, version.Path)) {
             std::string caption = VersionRestore::CaptionIn(version.Path, slot);
@@ -197,7 +253,7 @@ void TMemoSafety::RestoreEarlierVersion()
                 caption = page.GetCaption(slot);
             captions << (caption.empty() ? QStringLiteral("(空)") : SjisToQString(caption).trimmed());
         }
-        items << QStringLiteral("%1　%2").arg(TimeText(version.SavedAt),
+        items << QStringLiteral("%1%2　%3").arg(i < copies ? QStringLiteral("競合コピー ") : QString(), TimeText(version.SavedAt),
             captions.isEmpty() ? QStringLiteral("今と同じ内容")
                                : QStringLiteral("違うメモ: ") + captions.join(QStringLiteral("、")));
     }

@@ -5,6 +5,7 @@
 // in store/ (CheckedFileWrite, EarlierVersions, RecoveryJournal, VersionRestore).
 #pragma once
 
+#include "CheckedFileWrite.h"
 #include "MemoJournal.h"
 
 #include <QFileSystemWatcher>
@@ -55,10 +56,16 @@ public:
 
     TMemoJournal& Journal() { return *MemoJournal; }
 
+    // A notice that needs no answer: its first line in status panel 3, the whole
+    // text in a notice that does not wait (TDialogs::ShowNotice).
+    void Notify(const QString& text);
+
 private:
     void WatchFolder();
     void CheckFolder();
-    void Notify(const QString& text);
+    // The conflict copies made and the earlier versions that could not be kept.
+    void ShowNotices();
+    QString MergeConflictText(const DataFileGuard::TMergeConflict& conflict) const;
 
     QWidget& Window;
     TDialogs& Dialogs;

@@ -3,6 +3,8 @@
 #include "AccessibleInterfaces.h"
 #include "AppIcon.h"
 #include "DataFolder.h"
+#include "HeldMemo.h"
+#include "MachineState.h"
 #include "DataFileNames.h"
 #include "MainSettings.h"
 #include "Resident.h"
@@ -44,6 +46,13 @@ int RunRivuka(QApplication& app, const TCommandLine& line, TDialogs& dialogs)
     switch (instance.Acquire()) {
     case TSingleInstance::TResult::Owner:
         RemoveStaleTemporaryFiles(folder);
+        try {
+            // The journal and the held memo live there; without it they cannot be kept.
+            MachineState::MakeStateFolder(DataFolderBytes(folder));
+            THeldMemo::TakeOver(DataFolderBytes(folder));
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "Rivuka: %s\n", error.what());
+        }
         break;
     case TSingleInstance::TResult::ReadOnly:
         readOnly = true;
@@ -81,7 +90,13 @@ int RunRivuka(QApplication& app, const TCommandLine& line, TDialogs& dialogs)
     window->SetViewerMaker([&dialogs] { return std::make_unique<TF_View>(dialogs); });
     window->SetAboutBox(about.get());
 
-    QObject::connect(window, &TF_Main::Closed, &app, &QApplication::quit);
+    // A signal may close the window before the event loop runs (a box shown at the
+    // first show): the loop then is not entered at all.
+    bool closed = false;
+    QObject::connect(window, &TF_Main::Closed, &app, [&closed] {
+        closed = true;
+        QApplication::quit();
+    });
     // The start at login opens the same folder when it was chosen by hand.
     QStringList loginStart {QCoreApplication::applicationFilePath()};
     if (!line.DataDir.isEmpty() || qEnvironmentVariableIsSet("RIVUKA_DATA_DIR"))
@@ -115,7 +130,7 @@ int RunRivuka(QApplication& app, const TCommandLine& line, TDialogs& dialogs)
 
     if (!line.Hidden)
         window->show();
-    const int code = app.exec();
+    const int code = closed ? 0 : app.exec();
 
     // The viewer and the about box go first; the main window's destruction then
     // commits the memo and writes the files.

@@ -49,6 +49,19 @@ bool IsStillNamed(int fd, const QByteArray& path)
         && opened.st_ino == named.st_ino;
 }
 
+// Whether a file can be made in folder: a folder on a read-only file system (or one
+// the user may not write) cannot take one, root or not.
+bool TakesNewFiles(const QString& folder)
+{
+    QByteArray probe = QFile::encodeName(QDir(folder).filePath(QStringLiteral(".Rivuka-write-XXXXXX")));
+    const int fd = ::mkstemp(probe.data());
+    if (fd < 0)
+        return !(errno == EROFS || errno == EACCES || errno == EPERM);
+    ::close(fd);
+    ::unlink(probe.constData());
+    return true;
+}
+
 // Only a process of our own user may call the window forward.
 bool PeerIsThisUser(int connection)
 {
@@ -79,12 +92,23 @@ TSingleInstance::~TSingleInstance()
         ::close(ServerFd);
         ::unlink(ServerPath.constData());
     }
+    ReleaseLock();
+}
+
+void TSingleInstance::ReleaseLock()
+{
     if (LockFd >= 0) {
         // Removed while still locked: a start that opened it meanwhile finds its
         // lock on a file without a name and tries again (see Acquire).
-        ::unlink(LockPath.constData());
+        ::unlink(LockFile.constData());
         ::close(LockFd);
+        LockFd = -1;
     }
+}
+
+QString TSingleInstance::LockPath(const QString& dataFolder)
+{
+    return SocketPath(dataFolder) + QStringLiteral(".lock");
 }
 
 QString TSingleInstance::SocketPath(const QString& dataFolder)
@@ -102,14 +126,16 @@ QString TSingleInstance::SocketPath(const QString& dataFolder)
 
 TSingleInstance::TResult TSingleInstance::Acquire()
 {
-    LockPath = QFile::encodeName(QDir(Folder).filePath(LockFileName()));
+    if (!QFileInfo(Folder).isDir())
+        return TResult::Failed;
+    // Nothing can be written there, so no writer can own it either.
+    if (!TakesNewFiles(Folder))
+        return TResult::ReadOnly;
+    LockFile = QFile::encodeName(LockPath(Folder));
     for (;;) {
-        const int fd = ::open(LockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (fd < 0) {
-            // Nothing can be written there, so no writer can own it either.
-            const bool notWritable = errno == EROFS || errno == EACCES || errno == EPERM;
-            return notWritable && QFileInfo(Folder).isDir() ? TResult::ReadOnly : TResult::Failed;
-        }
+        const int fd = ::open(LockFile.constData(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (fd < 0)
+            return TResult::Failed;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const bool heldByAnother = errno == EWOULDBLOCK;
             ::close(fd);
@@ -124,8 +150,12 @@ TSingleInstance::TResult TSingleInstance::Acquire()
                 continue; // the folder may be ours now
             }
         }
-        if (IsStillNamed(fd, LockPath)) {
+        if (IsStillNamed(fd, LockFile)) {
             LockFd = fd;
+            if (OlderOwnerHoldsTheFolder()) {
+                ReleaseLock();
+                return AskOwnerToActivate() == TContact::Answered ? TResult::OtherRunning : TResult::NoContact;
+            }
             StartServer();
             return TResult::Owner;
         }
@@ -134,9 +164,26 @@ TSingleInstance::TResult TSingleInstance::Acquire()
     }
 }
 
+bool TSingleInstance::OlderOwnerHoldsTheFolder()
+{
+    const QByteArray old = QFile::encodeName(QDir(Folder).filePath(OldLockFileName()));
+    const int fd = ::open(old.constData(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        ::close(fd);
+        return true; // an older Rivuka runs on this folder: it answers on the same socket
+    }
+    // Left by an older version (or brought by a sync engine): ours to remove.
+    ::unlink(old.constData());
+    ::close(fd);
+    return false;
+}
+
+
 bool TSingleInstance::LockIsHeld() const
 {
-    const int fd = ::open(LockPath.constData(), O_RDWR | O_CLOEXEC);
+    const int fd = ::open(LockFile.constData(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;

@@ -1,14 +1,16 @@
 #include "TF_Main.h"
 
+#include "HeldMemo.h"
+
 #include "CommandGuard.h"
 #include "EditorPane.h"
 #include "MainAccess.h"
 #include "MemoSafety.h"
 #include "MemoEdit.h"
-#include "PageRepairs.h"
 #include "RivukaError.h"
 #include "SjisBridge.h"
 #include "StatusPanel.h"
+#include "ToolText.h"
 #include "SupportEditor.h"
 #include "TF_View.h"
 #include "WindowPlace.h"
@@ -17,16 +19,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QToolButton>
-
-namespace {
-// "Rivuka　-　": full-width spaces (0x81 0x40) on both sides of the hyphen.
-const std::string CaptionPrefix = "Rivuka\x81\x40-\x81\x40";
-} // namespace
+#include <initializer_list>
 
 TF_Main::TF_Main(const std::string& dataFolder, TDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent)
@@ -105,7 +104,7 @@ void TF_Main::FormShow(QObject*)
     ViewerBrowserPath = EditSupport->BrowserPath;
     if (Viewer)
         Viewer->TakeBrowserPath(ViewerBrowserPath);
-    setWindowTitle(SjisToQString(CaptionPrefix + SoftTitle));
+    ShowTitle();
     // A memo typed before a crash goes back into its slot before it is shown.
     QString restored;
     RunGuarded(Dialogs, this, [&] { restored = SafetyNet->RestoreJournal(); });
@@ -113,11 +112,7 @@ void TF_Main::FormShow(QObject*)
     FirstShow = false;
     TheSession->Start();
     Memos().ShowCaretStatus();
-    if (!restored.isEmpty())
-        SetStatusText(3, restored);
-    ShowReadOnlyState();
-    if (const QString notice = NulRepairNotice(Memos().Pages()); !notice.isEmpty())
-        Dialogs.ShowError(this, notice);
+    ShowStartNotices(restored);
 }
 
 void TF_Main::FormDestroy(QObject*)
@@ -184,9 +179,18 @@ bool TF_Main::EndRun()
 void TF_Main::CloseUnattended()
 {
     TheSession->EndUnattended();
-    // A question or message box that waits for an answer nobody gives.
-    if (QWidget* modal = QApplication::activeModalWidget())
-        modal->close();
+    // Every question or message box that waits for an answer nobody gives, the
+    // innermost first; a dialog is cancelled, since a message box without a
+    // cancel button refuses a close.
+    for (int open = 0; open < 16; ++open) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            break;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+    }
     close();
 }
 
@@ -195,11 +199,26 @@ void TF_Main::OpenReadOnly()
     TheSession->OpenReadOnly();
 }
 
+void TF_Main::ShowTitle()
+{
+    // "Rivuka　-　": full-width spaces (0x81 0x40) on both sides of the hyphen.
+    static const std::string CaptionPrefix = "Rivuka\x81\x40-\x81\x40";
+    const QString title = SjisToQString(CaptionPrefix + SoftTitle);
+    setWindowTitle(TheSession->ReadOnly() ? title + QStringLiteral(" [読み取り専用]") : title);
+}
+
 void TF_Main::ShowReadOnlyState()
 {
     if (!TheSession->ReadOnly())
         return;
-    setWindowTitle(windowTitle() + QStringLiteral(" [読み取り専用]"));
+    // What would change a memo, their order, the held memo or a page's title could
+    // not be saved: the arrows (also ↓切取 and ↑貼付), 上下移動, タブ and the restores
+    // are off. Choosing a page or a memo and this run's settings stay.
+    for (QWidget* control : std::initializer_list<QWidget*> {SpeedButton_Down, SpeedButton_Up, SpeedButton_Move, StaticText_Tab})
+        control->setEnabled(false);
+    for (const char* name : {"MM_Load_C", "MM_Load_File", "MM_Load_Version"})
+        findChild<QAction*>(QLatin1String(name))->setEnabled(false);
+    ShowTitle();
     SetStatusText(3, QStringLiteral(" フォルダに書き込めないため読み取り専用で開いています。変更は保存できません"));
 }
 
@@ -216,8 +235,12 @@ void TF_Main::BringToFront()
 
 void TF_Main::SetStatusText(int panel, const QString& text)
 {
-    if (panel >= 0 && panel < static_cast<int>(StatusPanels.size()))
+    if (panel >= 0 && panel < static_cast<int>(StatusPanels.size())) {
         ShowStatusText(StatusPanels[panel], text);
+        // The notices' panel is narrow: what it cuts off shows whole in its tool tip.
+        if (panel == 3)
+            StatusPanels[panel]->setToolTip(text.trimmed());
+    }
 }
 
 QString TF_Main::StatusText(int panel) const

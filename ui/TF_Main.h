@@ -30,6 +30,7 @@
 //                       editing items come from the command table (EditorCommands.h)
 //   TF_MainFind.cpp     find in the memo and in all memos
 //   TF_MainUrlDrop.cpp  the URL drop area
+//   TF_MainNotices.cpp  what the start has to tell
 //
 // The constructor runs CreateControls, CreateMenus, then FormCreate. Every user
 // command runs inside RunGuarded (CommandGuard.h).
@@ -147,10 +148,15 @@ private:
     // The window's own values (place, size, title, font, browser) into the
     // session's settings, before the end writes them.
     void CollectSettings();
+    // After the first memo is shown (TF_MainNotices.cpp); restored: the crash
+    // restore's text for panel 3, empty when nothing was restored.
+    void ShowStartNotices(const QString& restored);
     void SetStatusText(int panel, const QString& text);
     // Whether the display server lets the program place its window and tells where it is.
     static bool WindowPlaceKnown();
     void ShowReadOnlyState();
+    // The title bar: the program's name, the user's title and, read-only, the mark.
+    void ShowTitle();
     bool CloseBoxHides = false;
     TResidentSettings Resident;
 

@@ -27,8 +27,6 @@
 
 namespace {
 
-// "Rivuka　-　": full-width spaces on both sides of the hyphen.
-const std::string CaptionPrefix = "Rivuka\x81\x40-\x81\x40";
 
 constexpr QKeyCombination Ctrl(Qt::Key key)
 {
@@ -295,7 +293,7 @@ void TF_Main::MM_SoftTitleClick(QObject*)
     const QString title = InputBox(Dialogs, this, QStringLiteral("タイトルバー文字の入力"),
         QStringLiteral("タイトに表示する文字を入力して下さい"), SjisToQString(SoftTitle));
     SoftTitle = QStringToSjis(title);
-    setWindowTitle(SjisToQString(CaptionPrefix + SoftTitle));
+    ShowTitle();
 }
 
 void TF_Main::MM_FontClick(QObject*)

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QMargins>
+#include <QRegion>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -9,15 +10,6 @@
 #include <limits>
 
 namespace {
-
-bool TitleBarReachable(const QRect& titleBar, const QRect& screen)
-{
-    if (titleBar.top() < screen.top() || titleBar.bottom() > screen.bottom())
-        return false;
-    const int overlap
-        = std::min(titleBar.right(), screen.right()) - std::max(titleBar.left(), screen.left()) + 1;
-    return overlap >= std::min(TitleBarGrip, titleBar.width());
-}
 
 // Squared distance between the nearest points of two rectangles; 0 when they meet.
 long long Distance(const QRect& a, const QRect& b)
@@ -34,28 +26,52 @@ int Within(int start, int length, int low, int room)
     return std::max(low, std::min(start, low + room - length));
 }
 
+// The corner moved as little as it takes to bring the frame onto screen, or its
+// top-left part where the whole does not fit.
+QPoint FitOn(QPoint corner, QSize frameSize, const QRect& screen)
+{
+    return {Within(corner.x(), frameSize.width(), screen.left(), screen.width()),
+        Within(corner.y(), frameSize.height(), screen.top(), screen.height())};
+}
+
+long long OverlapArea(const QRect& a, const QRect& b)
+{
+    const QRect both = a.intersected(b);
+    return both.isEmpty() ? 0 : static_cast<long long>(both.width()) * both.height();
+}
+
 } // namespace
 
 QPoint ReachableFrameCorner(QPoint corner, QSize frameSize, int titleBarHeight, const QList<QRect>& screens)
 {
-    const QRect titleBar(corner, QSize(std::max(1, frameSize.width()), std::max(1, titleBarHeight)));
-    const QRect* nearest = nullptr;
-    long long nearestDistance = std::numeric_limits<long long>::max();
+    const QSize size(std::max(1, frameSize.width()), std::max(1, frameSize.height()));
+    const QRect frame(corner, size);
+    const QRect titleBar(corner, QSize(size.width(), std::max(1, titleBarHeight)));
+    QRegion covered;
+    for (const QRect& screen : screens)
+        covered += screen;
+    // A window across two screens side by side is where the user put it.
+    if (!covered.isEmpty() && QRegion(frame).subtracted(covered).isEmpty())
+        return corner;
+    const QRect* best = nullptr;
+    long long bestDistance = std::numeric_limits<long long>::max();
+    long long bestOverlap = -1;
     for (const QRect& screen : screens) {
         if (screen.isEmpty())
             continue;
-        if (TitleBarReachable(titleBar, screen))
+        if (FitOn(corner, size, screen) == corner)
             return corner;
-        const long long d = Distance(titleBar, screen);
-        if (d < nearestDistance) {
-            nearestDistance = d;
-            nearest = &screen;
+        // The screen nearest to the title bar; of those that meet it, the one
+        // that holds most of the window.
+        const long long distance = Distance(titleBar, screen);
+        const long long overlap = OverlapArea(frame, screen);
+        if (distance < bestDistance || (distance == bestDistance && overlap > bestOverlap)) {
+            bestDistance = distance;
+            bestOverlap = overlap;
+            best = &screen;
         }
     }
-    if (nearest == nullptr)
-        return corner;
-    return {Within(corner.x(), frameSize.width(), nearest->left(), nearest->width()),
-        Within(corner.y(), frameSize.height(), nearest->top(), nearest->height())};
+    return best == nullptr ? corner : FitOn(corner, size, *best);
 }
 
 void PlaceWindowFrame(QWidget& window, QPoint corner)

@@ -18,15 +18,13 @@ class QWidget;
 
 // A title bar's height where the window manager has not framed the window yet.
 inline constexpr int AssumedTitleBarHeight = 24;
-// The width of title bar that must lie on a screen for the user to grab it.
-inline constexpr int TitleBarGrip = 100;
 
 // The frame corner for a window of frameSize whose title bar is titleBarHeight
 // high, given the available areas of the screens: corner itself while the whole
-// height of the title bar and TitleBarGrip pixels of its width (the whole width
-// of a narrower window) lie on one screen; else the corner pulled onto the
-// nearest screen, with the whole frame on it where it fits (the top-left part
-// where it does not). With no screens, corner itself.
+// frame lies on the screens (a frame larger than a screen: its top-left part);
+// else the corner moved as little as it takes to bring the frame onto the screen
+// nearest to its title bar, or the top-left part of it where the whole does not
+// fit. With no screens, corner itself.
 QPoint ReachableFrameCorner(QPoint corner, QSize frameSize, int titleBarHeight, const QList<QRect>& screens);
 
 // Places window, a top-level window, with its frame's corner at corner, pulled

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The stored window place under a real X server, without and with a window
 # manager: start/close cycles keep Left and Top, the window's frame stands at
-# the stored place, and a place that would hide the title bar is pulled back
-# onto the screen.
+# the stored place, a place that would put part of the window off the screen is
+# pulled back onto it, and at twice the scale a window larger than the screen
+# keeps its top-left corner on it.
 #
 # Usage: window_place_wm.sh RIVUKA
 # Starts its own Xvfb (on a display number that it picks itself) and openbox,
@@ -133,3 +134,14 @@ cycles "openbox" 200 200
 cycles "openbox, near the top" 1 10
 pulled_back "openbox, above the screen" 200 -10
 pulled_back "openbox, far right and below" 5000 3000
+# A settings file from a larger screen: the title bar would show 124 pixels.
+pulled_back "openbox, mostly off the bottom right" 900 600
+
+# At twice the scale the screen is 512 x 384 and the window is larger: its frame
+# stands in the screen's top-left corner.
+printf '[Form]\r\nLeft=300\r\nTop=200\r\n' >"$settings"
+QT_SCALE_FACTOR=2 start
+stop
+[ "$(value Left) $(value Top)" = "0 0" ] \
+    || fail "at scale 2: 300 200 became $(value Left) $(value Top), not the screen's corner"
+echo "ok: at scale 2 the larger window keeps its corner on the screen"

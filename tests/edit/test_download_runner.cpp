@@ -118,14 +118,14 @@ TEST_F(DownloadRunnerTest, WindowPaintsAndIgnoresInputUntilEscCancels)
     EXPECT_EQ(stage, TStage::Cancelled);
     EXPECT_TRUE(busyCursor);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-    // Neither the typing nor the click reached the editor: the title stands above
-    // the link line, where the caret was when the command started.
-    EXPECT_EQ(Support.GetText(), "first\r\n" + NoTitle + "\r\n" + link + "\r\n");
+    // Neither the typing nor the click reached the editor, and the cancel inserted
+    // nothing.
+    EXPECT_EQ(Support.GetText(), "first\r\n" + link + "\r\n");
     EXPECT_EQ(Statuses, std::vector<QString> {Failed + QStringLiteral("中止しました")});
 
     // Input reaches the editor again.
     QTest::keyClicks(&Editor, "x");
-    EXPECT_EQ(Support.GetLine(2), "x" + link);
+    EXPECT_EQ(Support.GetLine(1), link.substr(0, 2) + "x" + link.substr(2)); // the caret stayed
 }
 
 TEST_F(DownloadRunnerTest, StatusSaysWhyNoTitleCame)

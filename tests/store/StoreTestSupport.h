@@ -41,6 +41,28 @@ private:
     std::filesystem::path Root;
 };
 
+// The per-machine state (MachineState.h) of the tests' data folders goes to a folder
+// of the test program's own, removed at its end.
+inline const struct TTestStateFolder
+{
+    TTestStateFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "rivuka-state-XXXXXX").string();
+        if (mkdtemp(pattern.data()) != nullptr) {
+            Root = pattern;
+            setenv("XDG_STATE_HOME", pattern.c_str(), 1);
+        }
+    }
+    ~TTestStateFolder()
+    {
+        std::error_code ignored;
+        if (!Root.empty()) {
+            std::filesystem::remove_all(Root, ignored);
+        }
+    }
+    std::filesystem::path Root;
+} TestStateFolder;
+
 inline std::string ReadBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -126,10 +126,14 @@ TEST(CheckedFileWrite, WhatHappensToTheBytesOnDisk)
         const TCheckedWriteResult result = WriteCheckedFile(path, disk.View(), disk.Print, asRead, "new", now);
         EXPECT_EQ(ReadBytes(path), "new");
         EXPECT_TRUE(result.Written.SameBytes(TFileFingerprint::OfBytes("new")));
-        EXPECT_EQ(NamesIn(folder.File("backup")), c.Backup);
+        // backup/<this machine>/
+        const std::string backup = EarlierVersions::FolderOf(path);
+        EXPECT_EQ(fs::path(backup).parent_path(), fs::path(folder.File("backup")));
+        EXPECT_EQ(NamesIn(backup), c.Backup);
         for (const std::string& name : c.Backup) {
-            EXPECT_EQ(ReadBytes(folder.File("backup/" + name)), *c.Now);
-            EXPECT_EQ(ModeOf(folder.File("backup/" + name)), 0600u);
+            EXPECT_EQ(ReadBytes(backup + "/" + name), *c.Now);
+            EXPECT_EQ(ModeOf(backup + "/" + name), 0600u);
+            EXPECT_EQ(ModeOf(backup), 0700u);
             EXPECT_EQ(ModeOf(folder.File("backup")), 0700u);
         }
         const std::string copy = folder.File("TabData_00.sync-conflict-20261215-083012.ini");
@@ -187,7 +191,13 @@ TEST(EarlierVersions, PruningKeepsTheLastTenHourlyForTwoDaysAndDailyForThirty)
         WriteBytes(folder.File("backup/TabData_03." + EarlierVersions::StampOf(now) + ".ini"), "v" + std::to_string(i));
     }
     WriteBytes(folder.File("backup/TabData_04." + EarlierVersions::StampOf(start) + ".ini"), "another file");
+    // Another machine's versions of the same file, in a synced folder.
+    fs::create_directory(folder.File("backup/elsewhere"));
+    for (int i = 0; i < 40; ++i) {
+        WriteBytes(folder.File("backup/elsewhere/TabData_03." + EarlierVersions::StampOf(start + i * 86400) + ".ini"), "x");
+    }
     EarlierVersions::Keep(path, "v" + std::to_string(count - 1), 0, now);
+    EXPECT_EQ(NamesIn(folder.File("backup/elsewhere")).size(), 40u) << "another machine's versions were pruned";
     const std::vector<TEarlierVersion> versions = EarlierVersions::List(path);
     ASSERT_FALSE(versions.empty());
     // The last 10 saves, then one per hour for two days, then one per day to 30 days.
@@ -254,7 +264,7 @@ TEST(EarlierVersions, TheFolderIsHeldToItsSizeBudget)
     }
     EarlierVersions::SetSizeBudget(before);
     std::uint64_t total = 0;
-    for (const auto& entry : fs::directory_iterator(folder.File("backup"))) {
+    for (const auto& entry : fs::directory_iterator(EarlierVersions::FolderOf(folder.File("TabData_00.ini")))) {
         total += entry.file_size();
     }
     EXPECT_LE(total, 100u * 1024);
@@ -379,7 +389,7 @@ TEST_F(SyncedFolder, APageWithoutUnsavedTextIsReadAgain)
     EXPECT_EQ(again.GetButtonIndex(), 4);
 }
 
-TEST_F(SyncedFolder, APageChangedOnBothSidesKeepsBothVersions)
+TEST_F(SyncedFolder, DifferentMemosChangedOnBothSidesAreMerged)
 {
     {
         TTabMemo seed(Folder.Path());
@@ -390,12 +400,38 @@ TEST_F(SyncedFolder, APageChangedOnBothSidesKeepsBothVersions)
     TButtonsMemo& page = *memo.Pages[0];
     page.SetMemo(2, "memo 2 typed here");
     EditOnTheOtherSide(0, 6, "memo 6 from the other machine");
-    EXPECT_FALSE(page.ReloadIfChangedOnDisk());
+    EXPECT_TRUE(page.ReloadIfChangedOnDisk());
     EXPECT_EQ(page.Memos[2], "memo 2 typed here");
+    EXPECT_EQ(page.Memos[6], "memo 6 from the other machine\r\n");
+    EXPECT_TRUE(page.Modified);
     memo.SaveAll();
 
+    TButtonsMemo merged(0, Folder.Path());
+    EXPECT_EQ(merged.Memos[2], "memo 2 typed here\r\n");
+    EXPECT_EQ(merged.Memos[6], "memo 6 from the other machine\r\n");
+    EXPECT_TRUE(ConflictCopies().empty());
+    const DataFileGuard::TNotices notices = DataFileGuard::TakeNotices();
+    EXPECT_TRUE(notices.ConflictCopies.empty());
+    EXPECT_TRUE(notices.MergeConflicts.empty());
+}
+
+TEST_F(SyncedFolder, TheSameMemoChangedOnBothSidesKeepsOursAndACopyOfTheirs)
+{
+    {
+        TTabMemo seed(Folder.Path());
+        seed.Pages[0]->SetMemo(6, "memo 6");
+        seed.SaveAll();
+    }
+    TTabMemo memo(Folder.Path());
+    TButtonsMemo& page = *memo.Pages[0];
+    page.SetMemo(6, "memo 6 typed here");
+    page.SetMemo(3, "memo 3 typed here");
+    EditOnTheOtherSide(0, 6, "memo 6 from the other machine");
+    memo.SaveAll(); // the save itself merges, without the watcher
+
     TButtonsMemo ours(0, Folder.Path());
-    EXPECT_EQ(ours.Memos[2], "memo 2 typed here\r\n");
+    EXPECT_EQ(ours.Memos[6], "memo 6 typed here\r\n");
+    EXPECT_EQ(ours.Memos[3], "memo 3 typed here\r\n");
     const std::vector<std::string> copies = ConflictCopies();
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(copies[0].substr(0, 25), "TabData_00.sync-conflict-");
@@ -403,8 +439,47 @@ TEST_F(SyncedFolder, APageChangedOnBothSidesKeepsBothVersions)
     const TIniStore theirs(Folder.File(copies[0]));
     EXPECT_EQ(theirs.ReadText("Button6", "Memo", ""), "\"memo 6 from the other machine\"");
     const DataFileGuard::TNotices notices = DataFileGuard::TakeNotices();
-    EXPECT_EQ(notices.ConflictCopies, std::vector<std::string>({Folder.File(copies[0])}));
-    EXPECT_TRUE(DataFileGuard::TakeNotices().ConflictCopies.empty());
+    ASSERT_EQ(notices.MergeConflicts.size(), 1u);
+    EXPECT_EQ(notices.MergeConflicts[0].Path, page.FilePath());
+    EXPECT_EQ(notices.MergeConflicts[0].ConflictCopy, Folder.File(copies[0]));
+    EXPECT_EQ(notices.MergeConflicts[0].Slots, std::vector<int>({6}));
+    EXPECT_TRUE(DataFileGuard::TakeNotices().MergeConflicts.empty());
+    // The copy is offered with the earlier versions.
+    ASSERT_EQ(EarlierVersions::ConflictCopies(page.FilePath()).size(), 1u);
+}
+
+// A sync engine that keeps only one side of two saves (the later file wins) replaced
+// our save with the other machine's, made from the page as it was before our save.
+TEST_F(SyncedFolder, ASaveThatTheEngineDroppedIsKeptAndMergedBack)
+{
+    {
+        TTabMemo seed(Folder.Path());
+        seed.Pages[0]->SetMemo(6, "memo 6");
+        seed.SaveAll();
+    }
+    const std::string before = ReadBytes(PagePath(0));
+    TTabMemo memo(Folder.Path());
+    TButtonsMemo& page = *memo.Pages[0];
+    page.SetMemo(2, "memo 2 saved here");
+    page.Save();
+    const std::string ourSave = ReadBytes(PagePath(0));
+    WriteBytes(PagePath(0), before);
+    EditOnTheOtherSide(0, 6, "memo 6 from the other machine");
+
+    EXPECT_TRUE(page.ReloadIfChangedOnDisk());
+    EXPECT_FALSE(page.Modified); // merged and saved at once
+    TButtonsMemo onDisk(0, Folder.Path());
+    EXPECT_EQ(onDisk.Memos[2], "memo 2 saved here\r\n");
+    EXPECT_EQ(onDisk.Memos[6], "memo 6 from the other machine\r\n");
+    EXPECT_TRUE(ConflictCopies().empty());
+    bool kept = false;
+    for (const TEarlierVersion& version : EarlierVersions::List(page.FilePath())) {
+        kept = kept || ReadBytes(version.Path) == ourSave;
+    }
+    EXPECT_TRUE(kept) << "our own save is not among the earlier versions";
+
+    // The other side then takes the merged page: nothing more to do here.
+    EXPECT_FALSE(page.ReloadIfChangedOnDisk());
 }
 
 TEST_F(SyncedFolder, EverySaveKeepsTheVersionItReplaces)

@@ -1,6 +1,7 @@
 // The recovery file of the memo being typed: its round trip, its mode, and what a
 // start does with it.
 #include "EarlierVersions.h"
+#include "MachineState.h"
 #include "RecoveryJournal.h"
 #include "StoreTestSupport.h"
 #include "TabMemo.h"
@@ -89,6 +90,31 @@ TEST(RecoveryJournal, AStartRestoresOnlyWhatDiffersAndIsOurs)
             EXPECT_EQ(onDisk.Memos[5], "stored\r\n");
             EXPECT_TRUE(versions.empty());
         }
+    }
+}
+
+// The journal is this machine's: it lives in the state folder, out of the data folder
+// that a sync engine may share. One that an older version left in the data folder is
+// still restored, and removed.
+TEST(RecoveryJournal, LivesOutsideTheDataFolderAndTakesAnOlderVersionsJournal)
+{
+    TempFolder folder;
+    RecoveryJournal::Write(folder.Path(), Entry(0, 0, "typed"));
+    EXPECT_EQ(fs::path(RecoveryJournal::PathIn(folder.Path())).parent_path(),
+        fs::path(MachineState::StateFolderOf(folder.Path())));
+    EXPECT_TRUE(fs::is_empty(folder.Path()));
+    RecoveryJournal::Remove(folder.Path());
+
+    for (const bool ours : {true, false}) {
+        SCOPED_TRACE(ours ? "this machine's" : "another machine's");
+        TempFolder data;
+        WriteBytes(RecoveryJournal::OldPathIn(data.Path()),
+            "[Recovery]\r\nHost=" + (ours ? RecoveryJournal::ThisHost() : std::string("elsewhere"))
+                + "\r\nPage=2\r\nSlot=4\r\nMemo=typedbeforetheupdate\r\n\r\n");
+        TTabMemo pages(data.Path());
+        EXPECT_EQ(RecoveryJournal::RestoreInto(pages, data.Path()).Restored, ours);
+        EXPECT_EQ(TButtonsMemo(2, data.Path()).Memos[4], ours ? "typedbeforetheupdate\r\n" : "");
+        EXPECT_FALSE(fs::exists(RecoveryJournal::OldPathIn(data.Path())));
     }
 }
 

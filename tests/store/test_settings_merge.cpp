@@ -1,6 +1,8 @@
 // The merge of the settings file key by key (SettingsMerge.h).
+#include "CheckedFileWrite.h"
 #include "IniStore.h"
 #include "SettingsMerge.h"
+#include "StoreTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -74,4 +76,35 @@ TEST(SettingsMerge, UnchangedSidesGiveTheirFileByteForByte)
     // Nothing of ours differs from theirs: their file as it stands, order and all.
     const std::string theirs = "[Extra]\r\nKey=1\r\n\r\n" + std::string(Base);
     EXPECT_EQ(MergeSettings(Base, Base, theirs).Bytes, TIniStore::FromBytes(theirs).FileText());
+}
+
+// The settings file as the program writes it: another machine's version that arrived
+// since the read is merged; only a setting changed on both sides keeps a copy.
+TEST(SettingsMerge, TheWriteMergesWithTheFileOnDisk)
+{
+    for (const bool conflict : {false, true}) {
+        SCOPED_TRACE(conflict ? "a setting changed on both sides" : "window places only");
+        TempFolder folder;
+        const std::string path = folder.File("Rivuka.ini");
+        WriteBytes(path, Base);
+        {
+            const TIniStore read(path);
+            DataFileGuard::RememberRead(path, read.OpenedPrint(), read.OpenedBytes());
+        }
+        WriteBytes(path, With({"Form/Left=5", "Font/Size=" + std::string(conflict ? "14" : "9"), "Edit/TopTrim=0"}));
+        WriteSettingsFile(path, [](TIniStore& ini) {
+            ini.WriteInteger("Form", "Left", 300);
+            ini.WriteInteger("Font", "Size", 12);
+            ini.WriteInteger("Edit", "TopTrim", 1);
+        });
+        const std::string written = ReadBytes(path);
+        EXPECT_EQ(Value(written, "Form", "Left"), "300");
+        EXPECT_EQ(Value(written, "Font", "Size"), "12");
+        EXPECT_EQ(Value(written, "Edit", "TopTrim"), "0") << "changed there only";
+        const DataFileGuard::TNotices notices = DataFileGuard::TakeNotices();
+        ASSERT_EQ(notices.ConflictCopies.size(), conflict ? 1u : 0u);
+        if (conflict) {
+            EXPECT_EQ(Value(ReadBytes(notices.ConflictCopies[0]), "Font", "Size"), "14");
+        }
+    }
 }

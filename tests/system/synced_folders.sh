@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Two Rivuka programs on two data folders that two Syncthing instances keep in step,
 # everything on 127.0.0.1 (discovery, relays, NAT, usage reporting and the web GUI
-# off; each listener on a port the kernel picks). An edit on one side reaches the
-# other; edits on both sides of one page keep both versions; no memo is lost.
+# off; each listener on a port the kernel picks). Each Rivuka is a machine of its
+# own: a host name of its own (a UTS namespace, where the system allows one) and a
+# state folder of its own. No .stignore: the folder holds only what is to be synced.
+# An edit on one side reaches the other; different memos changed on both sides are
+# merged without a conflict copy; the same memo changed on both sides keeps both
+# texts, one conflict copy and a notice; the settings file changed on both sides
+# gets no copy; ten rounds of saves within a second on both sides lose nothing; a
+# memo held on one machine survives the other's save of the settings file.
 #
 #   synced_folders.sh RIVUKA_EXECUTABLE
 set -euo pipefail
-rivuka=$(realpath "$1")
+real_rivuka=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
 work=$(mktemp -d)
 st_pids=()
@@ -26,6 +32,33 @@ trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work/runtime STNOUPGRADE=1 STNODEFAULTFOLDER=1
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
+# The program of machine SIDE: its own state folder and, where allowed, host name.
+own_hostname=no
+unshare --uts sh -c 'hostname rivuka-test' 2>/dev/null && own_hostname=yes
+for side in a b; do
+  {
+    echo '#!/bin/sh'
+    echo "export XDG_STATE_HOME='$work/state-$side'"
+    if [ $own_hostname = yes ]; then
+      echo "exec unshare --uts sh -c 'hostname machine-$side && exec \"\$0\" \"\$@\"' '$real_rivuka' \"\$@\""
+    else
+      echo "exec '$real_rivuka' \"\$@\""
+    fi
+  } > "$work/rivuka-$side"
+  chmod +x "$work/rivuka-$side"
+done
+start_machine() {
+  rivuka=$work/rivuka-$1 start_rivuka "$work/$1"
+  rivuka_pids[$1]=$rivuka_pid
+  eval "window_$1=\$rivuka_window"
+  rivuka_pid=
+}
+stop_machine() {
+  kill -TERM "${rivuka_pids[$1]}" 2>/dev/null || true
+  wait "${rivuka_pids[$1]}" 2>/dev/null || true
+  unset "rivuka_pids[$1]"
+}
+
 declare -A rivuka_pids=()
 stop_rivuka_all() {
   local side
@@ -41,7 +74,9 @@ fail() {
   for side in a b; do
     echo "--- folder $side" >&2
     ls -la "$work/$side" >&2 || true
-    cat "$work/$side/TabData_00.ini" >&2 || true
+    for file in "$work/$side"/TabData_00*.ini; do
+      echo "- $(basename "$file"): $(grep -a -e '^Memo=.' -e '^ButtonIndex' "$file" | tr '\r\n' '  ')" >&2
+    done
   done
   tail -n 20 "$work"/st-*.log >&2 || true
   exit 1
@@ -51,13 +86,18 @@ page() { echo "$work/$1/TabData_00.ini"; }
 has() { grep -q "$2" "$(page "$1")" 2>/dev/null; }
 # Rivuka's conflict copies (no device ID in the name, unlike Syncthing's own).
 rivuka_copies() { find "$work/$1" -maxdepth 1 -regex '.*/TabData_00\.sync-conflict-[0-9]*-[0-9]*\(-[0-9]\)?\.ini' | sort; }
+copy_count() { rivuka_copies "$1" | wc -l; }
+copies_are() { [ "$(copy_count "$1")" -eq "$2" ]; }
+# Every conflict copy of any file, Rivuka's or Syncthing's.
+all_copies() { find "$work/a" "$work/b" -maxdepth 1 -name '*.sync-conflict-*' | sort; }
+# The visible windows of machine SIDE: a notice is a window of its own.
+windows_of() { xdotool search --onlyvisible --pid "${rivuka_pids[$1]}" 2>/dev/null | wc -l; }
+windows_more_than() { [ "$(windows_of "$1")" -gt "$2" ]; }
 
 # ---- two Syncthing instances -------------------------------------------------
 for side in a b; do
   mkdir -m 700 "$work/$side"
   mkdir "$work/$side/.stfolder"
-  # What is one machine's own: the lock, the journal, temporary files, earlier versions.
-  printf 'Rivuka.lock\nRivuka.recovery\n*.tmp\nbackup\n' > "$work/$side/.stignore"
   syncthing generate --home="$work/st-$side" --no-default-folder >/dev/null 2>&1
   eval "id_$side=\$(syncthing serve --home=\"\$work/st-\$side\" --device-id)"
 done
@@ -112,15 +152,19 @@ write_config b a "tcp://127.0.0.1:$(listen_port a)"
 start_syncthing b
 wait_for 60 grep -q 'Established secure connection' "$work/st-b.log" || fail "the two syncthing instances did not connect"
 
+# ---- the page and the settings both machines start from ----------------------
+# Memos 2 to 4 hold words that the search window finds, to select them by keyboard.
+printf '[Tab]\r\nTitle=\r\nButtonIndex=0\r\n\r\n[Button0]\r\nMemo=\r\nTopPos=0\r\n\r\n[Button1]\r\nMemo=slotone\r\nTopPos=0\r\n\r\n[Button2]\r\nMemo=slottwo\r\nTopPos=0\r\n\r\n[Button3]\r\nMemo=slotthree\r\nTopPos=0\r\n\r\n' > "$work/a/TabData_00.ini"
+wait_for 60 cmp -s "$(page a)" "$(page b)" || fail "the first page did not reach b"
+
 # ---- two Rivuka programs ------------------------------------------------------
 start_xvfb
-start_rivuka "$work/a"
-rivuka_pids[a]=$rivuka_pid
-window_a=$rivuka_window
-start_rivuka "$work/b"
-rivuka_pids[b]=$rivuka_pid
-window_b=$rivuka_window
-rivuka_pid=
+# b first; then a memo that an older version held on a (in its settings file),
+# which a takes into its own state at its start.
+start_machine b
+printf '[TempMemo]\r\nMemo=heldona\r\nTopPos=0\r\nCaption=" heldona"\r\n\r\n' > "$work/a/Rivuka.ini"
+wait_for 60 grep -qs heldona "$work/b/Rivuka.ini" || fail "a's settings did not reach b"
+start_machine a
 
 keys() {
   local window=$1
@@ -128,25 +172,54 @@ keys() {
   xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
   xdotool "$@"
 }
-# Types text into the selected memo in write mode; "save" leaves write mode and saves.
+# Types text at the end of the selected memo in write mode; "save" leaves write mode
+# and saves.
 type_memo() {
   keys "$1" key --clearmodifiers ctrl+w
+  keys "$1" key --clearmodifiers ctrl+End
   keys "$1" type --delay 20 "$2 "
   if [ "${3:-}" = save ]; then
     keys "$1" key --clearmodifiers ctrl+w
     keys "$1" key --clearmodifiers ctrl+s
   fi
 }
+# Selects on machine SIDE the memo that holds WORD, through the search window.
+select_memo() {
+  local side=$1 word=$2 window search
+  window=$(eval echo "\$window_$side")
+  keys "$window" key --clearmodifiers ctrl+shift+f
+  # The search window: the program's visible window of that title (xdotool's own
+  # --name does not match this title).
+  other_window() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "${rivuka_pids[$side]}" 2>/dev/null); do
+      if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = '全メモから検索' ]; then
+        echo "$id"
+        return 0
+      fi
+    done
+  }
+  has_search() { [ -n "$(other_window)" ]; }
+  wait_for 30 has_search || fail "no search window on $side"
+  search=$(other_window)
+  keys "$search" type --delay 20 "$word"
+  sleep 0.5
+  keys "$search" key Return
+  keys "$search" key Escape
+}
 # The watcher settles 300 ms after the last event before it reads a page again.
 settle() { sleep 2; }
+words=()
 
 # 1. An edit on a reaches b, which reads the page again (it holds no change).
 type_memo "$window_a" fromA1 save
+words+=(fromA1)
 wait_for 60 has a fromA1 || fail "a did not save"
 wait_for 60 has b fromA1 || fail "a's edit did not reach b's folder"
 settle
 # 2. b edits the same memo it now shows and saves: one page with both edits, no conflict.
 type_memo "$window_b" fromB1 save
+words+=(fromB1)
 wait_for 60 has b fromB1 || fail "b did not save"
 has b fromA1 || fail "b wrote over a's edit: it had not read the page again"
 [ -z "$(rivuka_copies b)" ] || fail "a conflict copy without a conflict"
@@ -154,36 +227,101 @@ wait_for 60 has a fromB1 || fail "b's edit did not reach a's folder"
 settle
 edits_both_ways=2
 
-# 3. Both sides change page 0: a types and holds its change in write mode while
-#    b's saved change arrives; a's save keeps b's version as a conflict copy.
+# 3. Both machines change different memos of the page while both run: a types into
+#    memo 2 and holds it in write mode while b's saved change of memo 3 arrives; a's
+#    save merges them. Both changes on both machines, no conflict copy.
+select_memo a slotone
+select_memo b slottwo
 type_memo "$window_a" fromA2
 type_memo "$window_b" fromB2 save
-wait_for 60 has a fromB2 || fail "b's second edit did not reach a's folder"
+words+=(fromA2 fromB2)
+wait_for 60 has a fromB2 || fail "b's change of memo 3 did not reach a's folder"
 settle
 keys "$window_a" key --clearmodifiers ctrl+w
 keys "$window_a" key --clearmodifiers ctrl+s
-wait_for 60 has a fromA2 || fail "a did not save its own version"
-wait_for 60 has_copies a || fail "a kept no conflict copy"
-wait_for 60 has_copies b || fail "the conflict copy did not reach b"
-wait_for 60 has b fromA2 || fail "a's version did not reach b"
+wait_for 60 has a fromA2 || fail "a did not save its memo"
+has a fromB2 || fail "a's save dropped b's memo"
+wait_for 60 has b fromA2 || fail "a's merged page did not reach b"
 settle
+copies_different=$(($(copy_count a) + $(copy_count b)))
+[ "$copies_different" -eq 0 ] || fail "different memos made $copies_different conflict copies"
 
-stop_rivuka_all
+# 4. Both change the same memo (memo 1): a holds its change in write mode while b's
+#    saved change arrives; a's save keeps its own text in the memo, b's in one conflict
+#    copy, and says so in a notice (a window of its own).
+select_memo a fromA1
+select_memo b fromA1
+type_memo "$window_a" fromA3
+type_memo "$window_b" fromB3 save
+words+=(fromA3 fromB3)
+wait_for 60 has a fromB3 || fail "b's change of memo 1 did not reach a's folder"
+settle
+windows_before=$(windows_of a)
+keys "$window_a" key --clearmodifiers ctrl+w
+keys "$window_a" key --clearmodifiers ctrl+s
+wait_for 60 has a fromA3 || fail "a did not save its own version"
+wait_for 60 copies_are a 1 || fail "a kept no conflict copy"
+grep -q fromB3 $(rivuka_copies a) || fail "the conflict copy lacks b's edit"
+wait_for 30 windows_more_than a "$windows_before" || fail "a gave no notice of the conflict"
+wait_for 60 copies_are b 1 || fail "the conflict copy did not reach b"
+wait_for 60 has b fromA3 || fail "a's version did not reach b"
+settle
+copies_same=$(copy_count a)
+[ "$copies_same" -eq 1 ] || fail "the same memo made $copies_same conflict copies"
+
+# 5. Ten rounds of saves of the page on both machines within a second (different
+#    memos): nothing is lost, whichever file the engine keeps.
+select_memo a slotone
+select_memo b slottwo
+for round in $(seq 1 10); do
+  type_memo "$window_a" "roundA$round" save
+  type_memo "$window_b" "roundB$round" save
+  words+=("roundA$round" "roundB$round")
+done
+settle
+wait_for 120 cmp -s "$(page a)" "$(page b)" || fail "the page differs between the folders after the rounds"
+settle
+wait_for 60 cmp -s "$(page a)" "$(page b)" || fail "the page differs between the folders after the rounds"
+copies_rounds=$(($(copy_count a) - copies_same))
+
+# 6. The settings file changed on both machines: each window moved or sized, each
+#    machine's end writes it; the second end merges key by key, no conflict copy.
+xdotool windowmove "$window_a" 40 30 || true
+xdotool windowsize "$window_b" 700 500 || true
+sleep 0.5
+stop_machine a
+wait_for 60 cmp -s "$work/a/Rivuka.ini" "$work/b/Rivuka.ini" || fail "a's settings did not reach b"
+settle
+stop_machine b
+wait_for 60 cmp -s "$work/a/Rivuka.ini" "$work/b/Rivuka.ini" || fail "the settings differ between the folders"
+settings_copies=$(find "$work/a" "$work/b" -maxdepth 1 -name 'Rivuka.sync-conflict-*' | wc -l)
+[ "$settings_copies" -eq 0 ] || fail "the settings file got $settings_copies conflict copies"
 # Both folders end alike.
 wait_for 60 cmp -s "$(page a)" "$(page b)" || fail "the page differs between the folders"
 
+# 7. The memo held on a is a's own: b's saves of the settings file left it alone, and
+#    a starts holding it again (and keeps it at its end).
+grep -rqs heldona "$work/state-a" || fail "a's held memo is not in a's state folder"
+! grep -rqs heldona "$work/state-b" || fail "b took a's held memo"
+start_machine a
+stop_machine a
+grep -rqs heldona "$work/state-a" || fail "a's held memo did not survive b's save of the settings file"
+
+# Nothing of one machine's own is in the synced folder.
+# (Syncthing's own temporary files, .syncthing.*.tmp, are its business.)
+own=$(find "$work/a" "$work/b" \( -name Rivuka.lock -o -name Rivuka.recovery -o -name 'TabData_*.tmp' -o -name 'Rivuka.ini.tmp' \) | wc -l)
+[ "$own" -eq 0 ] || fail "machine files in the synced folder"
+
 lost=0
-for text in fromA1 fromB1 fromA2 fromB2; do
+for text in "${words[@]}"; do
   for side in a b; do
     # shellcheck disable=SC2046
     if ! grep -q "$text" "$(page $side)" $(rivuka_copies $side); then
-      echo "lost on $side: $text" >&2
+      echo "lost on $side: $text (in backup: $(grep -rl "$text" "$work/$side/backup" | wc -l))" >&2
       lost=$((lost + 1))
     fi
   done
 done
-copies=$(rivuka_copies a | wc -l)
 engine_copies=$(find "$work/a" "$work/b" -name '*.sync-conflict-*-???????.*' | wc -l)
-echo "syncthing pair: edits both ways $edits_both_ways, conflicts kept by Rivuka $copies, by Syncthing $engine_copies, memos lost $lost"
-grep -q fromB2 $(rivuka_copies a) || fail "the conflict copy lacks b's edit"
+echo "syncthing pair: edits both ways $edits_both_ways; conflict copies by Rivuka: different memos $copies_different, same memo $copies_same, 10 rounds $copies_rounds, settings $settings_copies; by Syncthing $engine_copies; words ${#words[@]}, memos lost $lost; own host names $own_hostname"
 [ "$lost" -eq 0 ] || fail "$lost memos lost"

@@ -3,6 +3,7 @@
 // recorded, input boxes and warnings take the answers a test queues.
 #pragma once
 
+#include "HeldMemo.h"
 #include "MemoEdit.h"
 #include "RecordingDialogs.h"
 #include "SjisBridge.h"
@@ -101,6 +102,8 @@ protected:
 
     std::string FolderBytes() const { return QFile::encodeName(Folder.path()).toStdString(); }
     QString PathOf(const QString& name) const { return Folder.filePath(name); }
+    // The file of the held memo: this machine's, in the state folder of the data folder.
+    QString HeldMemoPath() const { return QFile::decodeName(QByteArray::fromStdString(THeldMemo::FileOf(FolderBytes()))); }
     QStringList FolderEntries() const
     {
         return QDir(Folder.path())

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -92,6 +93,34 @@ TEST(CommandLine, HelpNamesEveryOptionOfRivukaAndNoneOfQt)
              "--toggle", "--hidden"})
         EXPECT_TRUE(help.contains(QString::fromLatin1(option))) << option;
     EXPECT_FALSE(help.contains(QStringLiteral("platform")));
+
+    // A description runs on to the width the lines are wrapped at: a line that the
+    // next one continues is no short one.
+    const QStringList lines = help.section(QStringLiteral("Options:\n"), 1).split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
+        const bool continued = lines[i + 1].startsWith(QStringLiteral("     "));
+        if (continued) {
+            EXPECT_GE(lines[i].size(), 60) << lines[i].toStdString() << "\n" << lines[i + 1].toStdString();
+        }
+    }
+}
+
+// The program's own words spell "folder" one way in its messages, the guide, the
+// man page and the README.
+TEST(CommandLine, TheProgramsWordsSpellFolderOneWay)
+{
+    const QDir root(QStringLiteral(RIVUKA_TEST_DATA "/../.."));
+    QStringList files {QStringLiteral("docs/guide.html"), QStringLiteral("data/rivuka.1"), QStringLiteral("README.md")};
+    for (const char* folder : {"ui", "edit", "store", "codec"}) {
+        for (const QString& name : QDir(root.filePath(QString::fromLatin1(folder))).entryList({"*.cpp", "*.h"}))
+            files << QString::fromLatin1(folder) + QLatin1Char('/') + name;
+    }
+    ASSERT_GT(files.size(), 20);
+    for (const QString& name : files) {
+        QFile file(root.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_FALSE(QString::fromUtf8(file.readAll()).contains(QString::fromUtf8("フォルダー"))) << name.toStdString();
+    }
 }
 
 struct TRun

@@ -66,7 +66,7 @@ TEST(SecondStart, AnOwnerStillStartingIsWaitedFor)
     for (const bool listens : {true, false}) {
         SCOPED_TRACE(listens ? "the owner listens late" : "the owner ends first");
         QTemporaryDir folder;
-        const QByteArray lockPath = QFile::encodeName(QDir(folder.path()).filePath(TSingleInstance::LockFileName()));
+        const QByteArray lockPath = QFile::encodeName(TSingleInstance::LockPath(folder.path()));
         const int lock = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
         const QByteArray socketPath = QFile::encodeName(TSingleInstance::SocketPath(folder.path()));

@@ -144,4 +144,30 @@ TEST_F(FindCommand, AFailedWriteOfTheOutputIsAnError)
     EXPECT_EQ(program.exitCode(), 2);
 }
 
+TEST_F(FindCommand, AFolderThatIsNoneIsAnError)
+{
+    // A plain file stands for a folder that cannot be read, also by root.
+    const QString file = Folder.filePath(QStringLiteral("TabData_00.ini"));
+    struct TCase
+    {
+        const char* Name;
+        QStringList Arguments;
+        QString Said;
+    };
+    const TCase cases[] = {
+        {"missing folder", {"--data-dir", "/nonexistent", "--find", "abc"}, U("フォルダ /nonexistent がありません")},
+        {"missing folder, long name", {"--data-dir=/nonexistent/memos", "--find=abc"},
+            U("フォルダ /nonexistent/memos がありません")},
+        {"a file", {"--data-dir", file, "--find", "abc"}, U("フォルダ %1 を読めません").arg(file)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TRun run = RunProgram(Folder.path(), c.Arguments);
+        EXPECT_EQ(run.Code, 2);
+        EXPECT_TRUE(run.Lines.isEmpty());
+        EXPECT_EQ(run.Errors, QStringLiteral("rivuka: ") + c.Said + QLatin1Char('\n'));
+    }
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/nonexistent")));
+}
+
 } // namespace

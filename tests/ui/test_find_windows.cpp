@@ -9,7 +9,9 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableView>
+#include <QTextBlock>
 #include <map>
 
 namespace {
@@ -130,6 +132,78 @@ TEST_F(FindWindows, TheFindBarFollowsTheTextBeingTyped)
     EXPECT_EQ(Bar()->CurrentHit(), 0);
     QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_F4, Qt::ShiftModifier);
     EXPECT_EQ(Selected(), QStringLiteral("Rivuka"));
+}
+
+// Typing in the memo while the bar is open: the bar marks the hits anew after each
+// pause but leaves the caret alone, so no key ever replaces a hit.
+TEST_F(FindWindows, TypingInTheMemoWithTheBarOpenReplacesNoHit)
+{
+    {
+        TTabMemo pages(FolderBytes());
+        PlantMemos(pages);
+        pages.Pages[0]->SetMemo(1, Sj("foo bar\r\nsecond line"));
+        pages.SaveAll();
+    }
+    OpenOn(0, 1);
+    TMemoEdit* editor = Child<TMemoEdit>("RichEdit");
+    QTest::keyClick(editor, Qt::Key_W, Qt::ControlModifier);
+    ASSERT_TRUE(Window->Memos().WriteMode());
+    QTest::keyClick(editor, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(Bar()->Edit_Find, QStringLiteral("foo"));
+    EXPECT_EQ(Bar()->HitCount(), 1);
+
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 5));
+    ASSERT_TRUE(editor->hasFocus());
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    Type(QStringLiteral("X"));
+    QTest::qWait(1000);
+    Type(QStringLiteral("Y"));
+    QTest::qWait(1000);
+    EXPECT_EQ(editor->document()->toRawText(), U("foo bar\u2029second line\u2029XY"));
+    EXPECT_TRUE(editor->textCursor().atEnd());
+    EXPECT_EQ(Bar()->HitCount(), 1);
+    EXPECT_EQ(editor->extraSelections().size(), 1); // the marks follow
+    EXPECT_EQ(Bar()->Label_Count->text(), U("1 件")); // the caret is on no hit
+
+    // Only a step moves to a hit.
+    QTest::keyClick(editor, Qt::Key_F4);
+    EXPECT_EQ(Selected(), QStringLiteral("foo"));
+    EXPECT_EQ(Bar()->Label_Count->text(), QStringLiteral("1 / 1"));
+}
+
+// Over a long memo only the hits on screen (and a screen around it) carry marks,
+// which follow a scroll.
+TEST_F(FindWindows, TheMarksOfALongMemoFollowTheScreen)
+{
+    std::string memo;
+    for (int line = 0; line < 3000; ++line)
+        memo += "x " + std::to_string(line) + "\r\n";
+    {
+        TTabMemo pages(FolderBytes());
+        PlantMemos(pages);
+        pages.Pages[0]->SetMemo(1, memo);
+        pages.SaveAll();
+    }
+    OpenOn(0, 1);
+    TMemoEdit* editor = Child<TMemoEdit>("RichEdit");
+    QTest::keyClick(editor, Qt::Key_F, Qt::ControlModifier);
+    QTest::keyClicks(Bar()->Edit_Find, QStringLiteral("x"));
+    EXPECT_EQ(Bar()->HitCount(), 3000);
+    const auto marked = [&](int line) {
+        const int at = editor->document()->findBlockByNumber(line).position();
+        for (const QTextEdit::ExtraSelection& mark : editor->extraSelections()) {
+            if (mark.cursor.selectionStart() == at)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(marked(0));
+    EXPECT_FALSE(marked(2999));
+    EXPECT_LT(editor->extraSelections().size(), 1000);
+
+    editor->verticalScrollBar()->setValue(editor->verticalScrollBar()->maximum());
+    EXPECT_TRUE(marked(2999));
+    EXPECT_FALSE(marked(0));
 }
 
 TEST_F(FindWindows, TheWindowsKeysCollideWithNoOtherKey)

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,14 +43,55 @@ TEST(SingleInstance, TheLockFileIsTheUsersAlone)
     TSingleInstance owner(folder.path());
     ASSERT_EQ(owner.Acquire(), TResult::Owner);
     const QFile::Permissions expected = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
-    EXPECT_EQ(QFile::permissions(QDir(folder.path()).filePath(TSingleInstance::LockFileName())), expected);
+    EXPECT_EQ(QFile::permissions(TSingleInstance::LockPath(folder.path())), expected);
     ::umask(before);
+}
+
+// The lock is not in the data folder, which a sync engine may share with another
+// machine; one folder reached through a symbolic link still has one owner; the lock
+// file of an older version is removed by the new owner, and while an older Rivuka
+// still holds it, that one is the owner.
+TEST(SingleInstance, TheLockIsOutsideTheFolderAndNamedAfterItsResolvedPath)
+{
+    QTemporaryDir folder;
+    QTemporaryDir links;
+    const QString link = links.filePath(QStringLiteral("memos"));
+    ASSERT_TRUE(QFile::link(folder.path(), link));
+    {
+        TSingleInstance owner(folder.path());
+        ASSERT_EQ(owner.Acquire(), TResult::Owner);
+        EXPECT_TRUE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty());
+        EXPECT_EQ(TSingleInstance::LockPath(link), TSingleInstance::LockPath(folder.path()));
+        TSingleInstance throughTheLink(link);
+        EXPECT_EQ(throughTheLink.Acquire(), TResult::OtherRunning);
+    }
+
+    const QString oldLock = QDir(folder.path()).filePath(TSingleInstance::OldLockFileName());
+    QFile old(oldLock);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    {
+        // An older Rivuka holds its lock in the folder.
+        ASSERT_EQ(::flock(old.handle(), LOCK_EX | LOCK_NB), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            TSingleInstance newer(folder.path());
+            _exit(newer.Acquire() == TResult::Owner ? 1 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "a newer start became a second owner";
+        ::flock(old.handle(), LOCK_UN);
+    }
+    old.close();
+    TSingleInstance owner(folder.path());
+    ASSERT_EQ(owner.Acquire(), TResult::Owner);
+    EXPECT_FALSE(QFile::exists(oldLock));
 }
 
 TEST(SingleInstance, LockOfACrashedRunIsTakenOver)
 {
     QTemporaryDir folder;
-    const QString lockPath = QDir(folder.path()).filePath(TSingleInstance::LockFileName());
+    const QString lockPath = TSingleInstance::LockPath(folder.path());
     // A child takes the folder and dies without letting anything go.
     const pid_t child = fork();
     if (child == 0) {

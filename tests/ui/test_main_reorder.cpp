@@ -176,6 +176,7 @@ TEST_F(TMainReorder, HeldMemoSurvivesARestart)
     Close();
     EXPECT_EQ(ReadBytes(PathOf("Rivuka.ini")).find("TempMemo"), std::string::npos)
         << "nothing held, no trace";
+    EXPECT_FALSE(QFile::exists(HeldMemoPath())) << "nothing held, no trace";
 
     Open();
     HoldMode();
@@ -183,8 +184,9 @@ TEST_F(TMainReorder, HeldMemoSurvivesARestart)
     const QString caption = Panel(0);
     Close();
     EXPECT_NE(ReadBytes(PathOf("TabData_00.ini")).find("[Button2]\r\nMemo=\r\n"), std::string::npos);
-    const std::string settings = ReadBytes(PathOf("Rivuka.ini"));
-    EXPECT_NE(settings.find("[Form]\r\nLeft="), std::string::npos) << "the other sections stay";
+    // The held memo is this machine's: out of the data folder's settings file.
+    EXPECT_EQ(ReadBytes(PathOf("Rivuka.ini")).find("TempMemo"), std::string::npos);
+    const std::string settings = ReadBytes(HeldMemoPath());
     EXPECT_NE(settings.find("[TempMemo]\r\nMemo=\"say \"\"hi\"\", all\",second\r\nTopPos=0\r\nCaption=\" say "
                             "\"\"hi\"\", all             \"\r\n"),
         std::string::npos)
@@ -202,6 +204,29 @@ TEST_F(TMainReorder, HeldMemoSurvivesARestart)
     Open();
     EXPECT_TRUE(Window->Memos().HeldMemo().empty());
     EXPECT_EQ(Panel(0), QString());
+}
+
+// A memo that an older version held in the settings file moves to this machine's
+// held memo file at the owner's start; the settings file then holds none, so no other
+// machine takes it too, and putting it back does not bring it back.
+TEST_F(TMainReorder, AnOlderVersionsHeldMemoIsTakenOverOnce)
+{
+    WriteBytes(PathOf("Rivuka.ini"), "[Form]\r\nLeft=7\r\n\r\n[TempMemo]\r\nMemo=older,held\r\nTopPos=0\r\nCaption=\" older\"\r\n\r\n");
+    EXPECT_EQ(THeldMemo::ReadOf(FolderBytes()).Memo, "older\r\nheld\r\n") << "read where it is";
+    THeldMemo::TakeOver(FolderBytes());
+    EXPECT_EQ(THeldMemo::Read(THeldMemo::FileOf(FolderBytes())).Memo, "older\r\nheld\r\n");
+    EXPECT_TRUE(THeldMemo::Read(QFile::encodeName(PathOf("Rivuka.ini")).toStdString()).Memo.empty());
+    EXPECT_NE(ReadBytes(PathOf("Rivuka.ini")).find("[Form]\r\nLeft=7\r\n"), std::string::npos);
+
+    Open();
+    EXPECT_EQ(Window->Memos().HeldMemo(), "older\r\nheld\r\n");
+    HoldMode();
+    ClickSlot(4);
+    Up();
+    Close();
+    THeldMemo::TakeOver(FolderBytes());
+    Open();
+    EXPECT_TRUE(Window->Memos().HeldMemo().empty());
 }
 
 // Page 0 is written with the slot the memo left, then page 1 cannot be written: the

@@ -1,6 +1,8 @@
 // Memos are never lost to a damaged page file, a repeated save or a run that ended
 // during a write.
+#include "FontChoice.h"
 #include "MainWindowFixture.h"
+#include "MemoSafety.h"
 #include "Program.h"
 #include "SaveFailure.h"
 
@@ -8,8 +10,11 @@
 #include <QClipboard>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 #include <csignal>
@@ -36,18 +41,46 @@ ino_t InodeOf(const QString& path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
-TEST_F(TMainSafety, ANulByteInAPageFileIsReadAsASpaceAndSaidSo)
+// A page file whose memo 1 holds a NUL byte.
+std::string PageWithNul()
 {
     std::string file = "[Tab]\r\nTitle=t\r\nButtonIndex=0\r\n\r\n";
     for (int slot = 0; slot < SlotCount; ++slot)
         file += "[Button" + std::to_string(slot) + "]\r\nMemo=\"memo " + std::to_string(slot + 1) + "\"\r\n\r\n";
     file.insert(file.find("memo 1\""), std::string("me\0", 3));
-    WriteBytes(PathOf("TabData_04.ini"), file);
+    return file;
+}
+
+// Ends a run that hangs: every box is cancelled and the loop left with 99.
+struct TWatchdog
+{
+    QTimer Timer;
+    bool Fired = false;
+    explicit TWatchdog(int ms)
+    {
+        Timer.setSingleShot(true);
+        QObject::connect(&Timer, &QTimer::timeout, [this] {
+            Fired = true;
+            while (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                modal->reject();
+            QApplication::exit(99);
+        });
+        Timer.start(ms);
+    }
+};
+
+TEST_F(TMainSafety, ANulByteInAPageFileIsReadAsASpaceAndSaidSo)
+{
+    WriteBytes(PathOf("TabData_04.ini"), PageWithNul());
 
     Open();
-    ASSERT_EQ(Errors.size(), 1u);
-    EXPECT_TRUE(Errors[0].contains(PathOf("TabData_04.ini"))) << Errors[0].toStdString();
-    EXPECT_TRUE(Errors[0].contains(QStringLiteral("NUL 文字 1 個を空白に置き換え"))) << Errors[0].toStdString();
+    EXPECT_TRUE(Errors.empty()) << "a notice, not an error box";
+    EXPECT_TRUE(Window->StatusText(3).contains(QStringLiteral("NUL 文字 1 個を空白に置き換え")))
+        << Window->StatusText(3).toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Notices.empty(); }, 5000));
+    ASSERT_EQ(Notices.size(), 1u);
+    EXPECT_TRUE(Notices[0].contains(PathOf("TabData_04.ini"))) << Notices[0].toStdString();
+    EXPECT_TRUE(Notices[0].contains(QStringLiteral("NUL 文字 1 個を空白に置き換え"))) << Notices[0].toStdString();
     EXPECT_EQ(Page(4).Memos[16], "memo 17\r\n");
     Close();
 
@@ -58,6 +91,108 @@ TEST_F(TMainSafety, ANulByteInAPageFileIsReadAsASpaceAndSaidSo)
             << slot;
     }
     EXPECT_NE(written.find("Memo=\"me memo 1\"\r\n"), std::string::npos);
+}
+
+// The program run with a repaired page and the real boxes: no box waits during the
+// start, the notice does not hold the window, and a SIGTERM ends the run.
+TEST_F(TMainSafety, ARepairedPageNeitherBlocksTheStartNorTheEnd)
+{
+    WriteBytes(PathOf("TabData_04.ini"), PageWithNul());
+    qputenv("RIVUKA_DATA_DIR", QFile::encodeName(Folder.path()));
+    bool modalSeen = false;
+    QString notice;
+    QString panel;
+    QTimer watch;
+    watch.setInterval(20);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        modalSeen = modalSeen || QApplication::activeModalWidget() != nullptr;
+        TF_Main* running = RunningMainWindow();
+        if (!running)
+            return;
+        for (QMessageBox* box : running->findChildren<QMessageBox*>()) {
+            if (box->isVisible())
+                notice = box->text();
+        }
+        if (modalSeen || !notice.isEmpty()) {
+            panel = running->StatusText(3);
+            watch.stop();
+            std::raise(SIGTERM);
+        }
+    });
+    watch.start();
+    TWatchdog watchdog(10000);
+    const int code = RunRivuka(*qApp, {}, BoxDialogs());
+    qunsetenv("RIVUKA_DATA_DIR");
+    EXPECT_FALSE(watchdog.Fired) << "the run did not end on SIGTERM";
+    EXPECT_EQ(code, 0);
+    EXPECT_FALSE(modalSeen);
+    EXPECT_TRUE(notice.contains(QStringLiteral("NUL 文字 1 個"))) << notice.toStdString();
+    EXPECT_TRUE(panel.contains(QStringLiteral("NUL 文字 1 個"))) << panel.toStdString();
+    EXPECT_EQ(ReadBytes(PathOf("TabData_04.ini")).find('\0'), std::string::npos);
+}
+
+// Every kind of box the program waits in gives way to SIGTERM and SIGHUP: the box
+// goes and the end saves the memo being typed, as it does without the box.
+TEST_F(TMainSafety, EveryModalBoxGivesWayToTheEndOnASignal)
+{
+    TDialogs& boxes = BoxDialogs();
+    struct TCase
+    {
+        const char* Name;
+        int Signal;
+        std::function<void(TF_Main*)> ShowBox;
+    };
+    const TCase cases[] = {
+        {"error message", SIGTERM, [&](TF_Main* w) { boxes.ShowError(w, QStringLiteral("x")); }},
+        {"warning with OK and Cancel", SIGHUP,
+            [&](TF_Main* w) { EXPECT_FALSE(boxes.Confirm(w, QStringLiteral("x"), QPoint(0, 0))); }},
+        {"input box", SIGTERM,
+            [&](TF_Main* w) {
+                EXPECT_FALSE(boxes.Input(w, QStringLiteral("c"), QStringLiteral("p"), QStringLiteral("s")).has_value());
+            }},
+        {"save failure question", SIGHUP,
+            [&](TF_Main* w) {
+                EXPECT_EQ(boxes.AskAfterFailedSave(w, QStringLiteral("x")), TSaveFailureChoice::KeepOpen);
+            }},
+        {"list of earlier versions", SIGTERM,
+            [&](TF_Main* w) { EXPECT_FALSE(boxes.ChooseVersion(w, {QStringLiteral("v")}).has_value()); }},
+        {"font dialog", SIGTERM,
+            [](TF_Main* w) {
+                QFontDialog* dialog = nullptr;
+                EXPECT_FALSE(ChooseFont(dialog, w, w->font()).has_value());
+            }},
+        {"about box", SIGHUP, [](TF_Main* w) { w->findChild<QAction*>(QStringLiteral("MM_About"))->trigger(); }},
+    };
+    qputenv("RIVUKA_DATA_DIR", QFile::encodeName(Folder.path()));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string typed = std::string("typed under the ") + c.Name;
+        bool shown = false;
+        QTimer watch;
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (QApplication::activeModalWidget() && !shown) {
+                shown = true;
+                std::raise(c.Signal);
+            }
+        });
+        QTimer::singleShot(0, [&] {
+            TF_Main* running = RunningMainWindow();
+            ASSERT_NE(running, nullptr);
+            running->Memos().ToggleWriteMode();
+            running->Support().SetText(typed);
+            watch.start();
+            c.ShowBox(running);
+        });
+        TWatchdog watchdog(10000);
+        const int code = RunRivuka(*qApp, {}, boxes);
+        EXPECT_TRUE(shown);
+        EXPECT_FALSE(watchdog.Fired) << "the run did not end on the signal";
+        EXPECT_EQ(code, 0);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_NE(ReadBytes(PathOf("TabData_00.ini")).find("Memo=\"" + typed + "\"\r\n"), std::string::npos);
+    }
+    qunsetenv("RIVUKA_DATA_DIR");
 }
 
 // A NUL would end the memo where it is stored (and in the journal): each way in
@@ -175,14 +310,14 @@ TEST_F(TMainSafety, TheOwnerRemovesTemporaryFilesLeftByAnEndDuringASave)
 }
 
 // At every moment between the cut and the put back, a kill -9 finds the held memo on
-// disk: in a page file or in the settings file's [TempMemo].
+// disk: in a page file or in the held memo's file.
 TEST_F(TMainSafety, TheHeldMemoIsOnDiskAtEveryMoment)
 {
     WriteBytes(PathOf("TabData_00.ini"), "[Tab]\r\nButtonIndex=0\r\n[Button0]\r\nMemo=\"carried memo\"\r\n");
     auto onDisk = [this] {
         int places = 0;
-        for (const char* name : {"TabData_00.ini", "TabData_02.ini", "Rivuka.ini"})
-            places += ReadBytes(PathOf(name)).find("carried memo") != std::string::npos;
+        for (const QString& path : {PathOf("TabData_00.ini"), PathOf("TabData_02.ini"), HeldMemoPath()})
+            places += ReadBytes(path).find("carried memo") != std::string::npos;
         return places;
     };
     auto save = [this] { ClickTool(Child<TToolText>("StaticText_Save")); };
@@ -195,16 +330,16 @@ TEST_F(TMainSafety, TheHeldMemoIsOnDiskAtEveryMoment)
     save(); // the page without the memo
     EXPECT_EQ(ReadBytes(PathOf("TabData_00.ini")).find("carried memo"), std::string::npos);
     EXPECT_GE(onDisk(), 1) << "a kill now loses the memo";
-    EXPECT_NE(ReadBytes(PathOf("Rivuka.ini")).find("[TempMemo]\r\nMemo=\"carried memo\"\r\n"), std::string::npos);
+    EXPECT_NE(ReadBytes(HeldMemoPath()).find("[TempMemo]\r\nMemo=\"carried memo\"\r\n"), std::string::npos);
 
     ClickTab(2);
     QTest::mouseClick(Child<QToolButton>("SpeedButton_Up"), Qt::LeftButton); // put back on page 2
     save();
     EXPECT_NE(ReadBytes(PathOf("TabData_02.ini")).find("carried memo"), std::string::npos);
-    EXPECT_EQ(ReadBytes(PathOf("Rivuka.ini")).find("carried memo"), std::string::npos) << "held no longer";
+    EXPECT_EQ(ReadBytes(HeldMemoPath()).find("carried memo"), std::string::npos) << "held no longer";
     EXPECT_EQ(onDisk(), 1);
 
-    // A page that cannot take the memo back keeps it in [TempMemo].
+    // A page that cannot take the memo back keeps it in the held memo's file.
     ClickTab(2);
     QTest::mouseClick(Child<QToolButton>("SpeedButton_Down"), Qt::LeftButton);
     save();
@@ -213,7 +348,7 @@ TEST_F(TMainSafety, TheHeldMemoIsOnDiskAtEveryMoment)
     ASSERT_TRUE(QDir(Folder.path()).mkdir("TabData_03.ini.tmp"));
     save();
     EXPECT_EQ(Errors.size(), 1u);
-    EXPECT_NE(ReadBytes(PathOf("Rivuka.ini")).find("carried memo"), std::string::npos);
+    EXPECT_NE(ReadBytes(HeldMemoPath()).find("carried memo"), std::string::npos);
     EXPECT_EQ(onDisk(), 1);
     ASSERT_TRUE(QDir(Folder.path()).rmdir("TabData_03.ini.tmp"));
 }
@@ -393,6 +528,52 @@ TEST_F(TMainSafety, AReadOnlyFolderShowsTheMemosAndWritesNothing)
     EXPECT_EQ(FolderEntries(), QStringList({"TabData_00.ini"}));
     EXPECT_EQ(ReadBytes(PathOf("TabData_00.ini")), file);
     EXPECT_EQ(InodeOf(PathOf("TabData_00.ini")), before);
+}
+
+// In a read-only folder nothing offers a change that could not be saved: the
+// arrows (also as ↓切取 and ↑貼付), 上下移動, タブ and the restores are off, and the
+// presenter refuses them too. Choosing pages and memos and this run's settings stay.
+TEST_F(TMainSafety, AReadOnlyFolderOffersNoChangeThatWouldBeLost)
+{
+    const std::string file = "[Tab]\r\nTitle=t\r\nButtonIndex=0\r\n[Button0]\r\nMemo=\"first\"\r\n"
+                             "[Button1]\r\nMemo=\"second\"\r\n";
+    WriteBytes(PathOf("TabData_00.ini"), file);
+    Window = std::make_unique<TF_Main>(FolderBytes(), *this);
+    Window->OpenReadOnly();
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    // The notice is whole in the panel's tool tip.
+    EXPECT_EQ(Child<QLabel>("StatusBar1_Panel3")->toolTip(),
+        QStringLiteral("フォルダに書き込めないため読み取り専用で開いています。変更は保存できません"));
+
+    for (const char* name : {"SpeedButton_Down", "SpeedButton_Up", "SpeedButton_Move"})
+        EXPECT_FALSE(Child<QToolButton>(name)->isEnabled()) << name;
+    EXPECT_FALSE(Child<TToolText>("StaticText_Tab")->isEnabled());
+    for (const char* name : {"MM_Load_C", "MM_Load_File", "MM_Load_Version"})
+        EXPECT_FALSE(Child<QAction>(name)->isEnabled()) << name;
+
+    QTest::mouseClick(Child<QToolButton>("SpeedButton_Down"), Qt::LeftButton);
+    Window->Memos().Down();
+    Window->Memos().SetReorderMode(false);
+    Window->Memos().Down(); // ↓切取
+    Window->Memos().SetPageTitle("renamed");
+    EXPECT_EQ(Page(0).Memos[0], "first\r\n");
+    EXPECT_EQ(Page(0).Memos[1], "second\r\n");
+    EXPECT_EQ(Page(0).GetTitle(), "t");
+    EXPECT_TRUE(Window->Memos().HeldMemo().empty());
+    EXPECT_EQ(Child<QTabBar>("TabControl1")->tabText(0), QStringLiteral("t"));
+
+    ClickSlot(1);
+    EXPECT_EQ(EditorText(), "second\r\n");
+    ClickTab(2);
+    EXPECT_EQ(Child<QTabBar>("TabControl1")->currentIndex(), 2);
+    // A setting of this run: the title bar's text, with the mark kept.
+    InputAnswers.push_back(QStringLiteral("mine"));
+    Child<QAction>("MM_SoftTitle")->trigger();
+    EXPECT_TRUE(Window->windowTitle().contains(QStringLiteral("mine"))) << Window->windowTitle().toStdString();
+    EXPECT_TRUE(Window->windowTitle().endsWith(QStringLiteral(" [読み取り専用]"))) << Window->windowTitle().toStdString();
+    Close();
+    EXPECT_EQ(ReadBytes(PathOf("TabData_00.ini")), file);
 }
 
 } // namespace

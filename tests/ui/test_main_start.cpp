@@ -3,11 +3,15 @@
 #include "MainWindowFixture.h"
 #include "Program.h"
 #include "TF_View.h"
+#include "WindowPlace.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -27,7 +31,12 @@ TF_Main* RunningMainWindow()
 TEST_F(TMainStart, FirstRunInAnEmptyFolderWritesOnlyTheSettingsFile)
 {
     Open();
-    EXPECT_EQ(Window->pos(), QPoint(200, 200)); // the outer frame's corner
+    // The outer frame's corner: the default place, moved onto a screen too small
+    // for the whole window there (the offscreen platform's is 800 pixels wide).
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint place(std::min(200, screen.right() + 1 - 660),
+        std::min(200, screen.bottom() + 1 - 445 - AssumedTitleBarHeight));
+    EXPECT_EQ(Window->pos(), place);
     EXPECT_EQ(Window->size(), QSize(660, 445));
     EXPECT_EQ(Window->windowTitle(), QStringLiteral("Rivuka　-　"));
     EXPECT_EQ(Child<QTabBar>("TabControl1")->currentIndex(), 0);
@@ -53,7 +62,10 @@ TEST_F(TMainStart, FirstRunInAnEmptyFolderWritesOnlyTheSettingsFile)
     Window->Support().SetText("");
     Close();
     EXPECT_EQ(FolderEntries(), QStringList({"Rivuka.ini"}));
-    EXPECT_EQ(ReadBytes(PathOf("Rivuka.ini")), FixtureBytes("first_run_Rivuka.ini"));
+    std::string expected = FixtureBytes("first_run_Rivuka.ini");
+    expected.replace(expected.find("Left=200\r\nTop=200"), 17,
+        "Left=" + std::to_string(place.x()) + "\r\nTop=" + std::to_string(place.y()));
+    EXPECT_EQ(ReadBytes(PathOf("Rivuka.ini")), expected);
 }
 
 TEST_F(TMainStart, SettingsAreAppliedAndWrittenBackInPlace)

@@ -11,8 +11,43 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
+#include <QTemporaryFile>
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
+
+// What the program writes to stderr while it lives.
+class TStderrCapture
+{
+public:
+    TStderrCapture()
+    {
+        EXPECT_TRUE(File.open());
+        std::fflush(stderr);
+        Saved = ::dup(2);
+        ::dup2(File.handle(), 2);
+    }
+    ~TStderrCapture() { Stop(); }
+    QString Stop()
+    {
+        if (Saved >= 0) {
+            std::fflush(stderr);
+            ::dup2(Saved, 2);
+            ::close(Saved);
+            Saved = -1;
+            File.seek(0);
+            Text = QString::fromLocal8Bit(File.readAll());
+        }
+        return Text;
+    }
+
+private:
+    QTemporaryFile File;
+    int Saved = -1;
+    QString Text;
+};
 
 class TMemoSafetyTest : public TMainWindowTest
 {
@@ -113,13 +148,82 @@ TEST_F(TMemoSafetyTest, AStartPutsTheJournaledMemoBackAndSaysSo)
     Open();
     EXPECT_TRUE(Errors.empty());
     EXPECT_EQ(Page(0).Memos[2], Sj("打ちかけのメモ") + "\r\n");
-    EXPECT_TRUE(Window->StatusText(3).contains(QStringLiteral("復元しました")));
+    // Said whole: in the narrow panel's tool tip and in a notice after the paint.
+    const QString said = QStringLiteral("前回保存されなかったメモを復元しました（タブ 1 のメモ 3）");
+    EXPECT_TRUE(Window->StatusText(3).contains(said));
+    EXPECT_EQ(Child<QLabel>("StatusBar1_Panel3")->toolTip(), said);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Notices.empty(); }, 5000));
+    EXPECT_EQ(Notices, std::vector<QString> {said});
     EXPECT_FALSE(JournalExists());
     // Saved at once, the stored version kept as an earlier version.
     EXPECT_NE(ReadBytes(PathOf(QStringLiteral("TabData_00.ini"))).find(Sj("打ちかけのメモ")), std::string::npos);
     const auto versions = EarlierVersions::List(Page(0).FilePath());
     ASSERT_EQ(versions.size(), 1u);
     EXPECT_NE(ReadBytes(QString::fromStdString(versions[0].Path)).find("stored"), std::string::npos);
+}
+
+// The restored memo is the one shown, on its page, and it loses its leading blank
+// lines as its commit would have taken them with 上詰 ticked.
+TEST_F(TMemoSafetyTest, TheRestoredMemoIsShownTrimmedAsACommitWouldTrimIt)
+{
+    struct TCase
+    {
+        const char* Name;
+        bool Trim;
+        std::string Restored;
+    };
+    const TCase cases[] = {
+        {"上詰 ticked", true, Sj("　字下げ\r\n二行目\r\n")},
+        {"上詰 not ticked", false, "\r\n \r\n" + Sj("　字下げ\r\n二行目\r\n")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteBytes(PathOf("Rivuka.ini"), std::string("[Edit]\r\nTopTrim=") + (c.Trim ? "1" : "0") + "\r\n");
+        TRecoveryEntry entry;
+        entry.Page = 3;
+        entry.Slot = 5;
+        entry.Memo = "\r\n \r\n" + Sj("　字下げ\r\n二行目\r\n"); // Enter, a space, Enter first
+        entry.Host = RecoveryJournal::ThisHost();
+        RecoveryJournal::Write(FolderBytes(), entry);
+
+        Open();
+        EXPECT_EQ(Page(3).Memos[5], c.Restored);
+        EXPECT_EQ(Child<QTabBar>("TabControl1")->currentIndex(), 3);
+        EXPECT_EQ(CheckedSlot(), 5);
+        EXPECT_EQ(EditorText(), c.Restored);
+        if (c.Trim) {
+            EXPECT_FALSE(SlotButton(5)->text().trimmed().isEmpty()) << "the button is not blank";
+        }
+        EXPECT_TRUE(Window->StatusText(3).contains(QStringLiteral("（タブ 4 のメモ 6）")));
+        Close();
+    }
+}
+
+// A conflict found by the save at the close is said on stderr, and the next start
+// names the conflict copy in panel 3.
+TEST_F(TMemoSafetyTest, AConflictAtTheCloseIsSaidThenAndAtTheNextStart)
+{
+    SeedPage0({{2, "memo 2"}, {6, "memo 6"}});
+    Open();
+    ClickSlot(2);
+    ToggleMode();
+    Type(QStringLiteral("typed "));
+    ReplacePage0(6, "memo 6 changed there");
+    Window->Safety().CheckFolderNow();
+    TStderrCapture stderrText;
+    Close();
+    const QString said = stderrText.Stop();
+    const QStringList copies = ConflictCopies();
+    ASSERT_EQ(copies.size(), 1);
+    EXPECT_TRUE(said.contains(copies[0])) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("typed"))) << "no memo text on stderr";
+
+    Open();
+    EXPECT_TRUE(Window->StatusText(3).contains(copies[0])) << Window->StatusText(3).toStdString();
+    Close();
+    // Told once: the start after that has nothing to tell.
+    Open();
+    EXPECT_FALSE(Window->StatusText(3).contains(copies[0])) << Window->StatusText(3).toStdString();
 }
 
 TEST_F(TMemoSafetyTest, APageChangedOnDiskIsShownUnlessItHoldsAnEdit)
@@ -140,31 +244,39 @@ TEST_F(TMemoSafetyTest, APageChangedOnDiskIsShownUnlessItHoldsAnEdit)
     EXPECT_EQ(EditorText(), "typed memo 2\r\n");
     EXPECT_EQ(Page(0).Memos[6], "memo 6 changed there\r\n");
 
-    // Both sides changed the page: ours is written, theirs kept beside it.
+    // Both sides changed the page, in different memos: both changes are kept, no copy.
     Close();
     TButtonsMemo saved(0, FolderBytes());
     EXPECT_EQ(saved.Memos[2], "typed memo 2\r\n");
-    const QStringList copies = ConflictCopies();
-    ASSERT_EQ(copies.size(), 1);
-    EXPECT_TRUE(copies[0].startsWith(QStringLiteral("TabData_00.sync-conflict-")));
-    EXPECT_NE(ReadBytes(PathOf(copies[0])).find("memo 6 changed again"), std::string::npos);
+    EXPECT_EQ(saved.Memos[6], "memo 6 changed again\r\n");
+    EXPECT_TRUE(ConflictCopies().isEmpty());
+    EXPECT_TRUE(Notices.empty());
 }
 
-TEST_F(TMemoSafetyTest, SaveTellsOfTheConflictCopy)
+// The same memo changed on both sides: ours stays, theirs goes to a conflict copy,
+// and the notice names the page and the memo; the restore offers the copy.
+TEST_F(TMemoSafetyTest, SaveTellsOfTheConflictCopyByPageAndMemo)
 {
     SeedPage0({{6, "memo 6"}});
     Open();
-    ClickSlot(2);
+    ClickSlot(6);
     ToggleMode();
-    Type(QStringLiteral("mine"));
+    Type(QStringLiteral("mine "));
     ReplacePage0(6, "theirs");
     Child<QAction>("MM_Save")->trigger();
+    EXPECT_EQ(Page(0).Memos[6], "mine memo 6\r\n");
+    ASSERT_EQ(ConflictCopies().size(), 1);
     ASSERT_EQ(Notices.size(), 1u);
-    EXPECT_TRUE(Notices[0].contains(QStringLiteral("TabData_00.ini")));
+    EXPECT_TRUE(Notices[0].contains(QStringLiteral("タブ 1 のメモ 7")));
     EXPECT_TRUE(Notices[0].contains(ConflictCopies().value(0, QStringLiteral("<none>"))));
     // The next save has nothing more to tell.
     Child<QAction>("MM_Save")->trigger();
     EXPECT_EQ(Notices.size(), 1u);
+
+    Choice = std::nullopt;
+    Child<QAction>("MM_Load_Version")->trigger();
+    ASSERT_FALSE(Offered.isEmpty());
+    EXPECT_TRUE(Offered[0].startsWith(QStringLiteral("競合コピー "))) << Offered[0].toStdString();
 }
 
 TEST_F(TMemoSafetyTest, MenuRestoresAnEarlierVersionOfThePage)
