@@ -208,7 +208,8 @@ TEST_F(TMemoSafetyTest, AConflictAtTheCloseIsSaidThenAndAtTheNextStart)
     ClickSlot(2);
     ToggleMode();
     Type(QStringLiteral("typed "));
-    ReplacePage0(6, "memo 6 changed there");
+    // The same memo changed there too: the one case a merge by memo cannot settle.
+    ReplacePage0(2, "memo 2 changed there");
     Window->Safety().CheckFolderNow();
     TStderrCapture stderrText;
     Close();
