@@ -88,7 +88,8 @@ TFindBar::TFindBar(QPlainTextEdit* editor, QWidget* parent)
         if (isVisible() && !Hits.empty() && PreparedValid)
             ShowMarks();
     });
-    Editor->viewport()->installEventFilter(this);
+    EditorViewport = Editor->viewport();
+    EditorViewport->installEventFilter(this);
 }
 
 void TFindBar::Open()
@@ -260,7 +261,9 @@ void TFindBar::ShowCount()
 
 bool TFindBar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Editor->viewport() && event->type() == QEvent::Resize && isVisible() && !Hits.empty()
+    // The viewport is compared as it was kept: while the editor is destroyed its
+    // children still send events here, and the editor is no scroll area any more.
+    if (event->type() == QEvent::Resize && watched == EditorViewport && isVisible() && !Hits.empty()
         && PreparedValid)
         ShowMarks();
     if (watched == Edit_Find && event->type() == QEvent::KeyPress) {

@@ -67,6 +67,7 @@ private:
     void PrepareText();
 
     QPlainTextEdit* Editor;
+    QWidget* EditorViewport = nullptr; // watched for its resizes
     QTimer* Refresh; // finds again a moment after the text of the editor changed
     TFindText Prepared;
     bool PreparedValid = false;

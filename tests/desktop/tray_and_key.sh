@@ -22,22 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/rivuka.log" ] && sed 's/^/rivuka: /' "$work/rivuka.log" >&2
-    exit 1
-}
-
-# Waits until the command succeeds, for at most 30 seconds.
-await() {
-    local what=$1
-    shift
-    for _ in $(seq 300); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "$what"
-}
+. "$(dirname "$0")/desktop_support.sh"
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &

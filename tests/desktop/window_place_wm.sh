@@ -21,22 +21,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -s "$work/rivuka.log" ] && sed 's/^/rivuka: /' "$work/rivuka.log" >&2
-    exit 1
-}
-
-# Waits until the command succeeds, for at most 30 seconds.
-await() {
-    local what=$1
-    shift
-    for _ in $(seq 300); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    fail "no $what"
-}
+. "$(dirname "$0")/desktop_support.sh"
 
 screen_w=1024 screen_h=768
 exec 3>"$work/display"
@@ -45,7 +30,7 @@ exec 3>"$work/display"
 Xvfb -displayfd 3 -noreset -screen 0 ${screen_w}x${screen_h}x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
-await "X server" test -s "$work/display"
+await "no X server" test -s "$work/display"
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 export RIVUKA_DATA_DIR="$work/data"
@@ -65,10 +50,10 @@ client_corner() {
 start() {
     "$rivuka" >>"$work/rivuka.log" 2>&1 &
     app_pid=$!
-    await "window of rivuka" xdotool search --onlyvisible --pid "$app_pid"
+    await "no window of rivuka" xdotool search --onlyvisible --pid "$app_pid"
     window=$(xdotool search --onlyvisible --pid "$app_pid" | head -n1)
     if [ -n "$wm_pid" ]; then
-        await "frame around the window" sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q ="
+        await "no frame around the window" sh -c "xprop -id $window _NET_FRAME_EXTENTS | grep -q ="
     fi
 }
 
@@ -128,7 +113,7 @@ pulled_back "no window manager, above the screen" 100 -300
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 wm_pid=$!
-await "window manager" sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
+await "no window manager" sh -c "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'"
 
 cycles "openbox" 200 200
 cycles "openbox, near the top" 1 10
