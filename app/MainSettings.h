@@ -37,6 +37,9 @@ struct TMainSettings
     // and the global key as Qt's portable key text ("Ctrl+Alt+M"; empty: none).
     bool TrayIcon;
     std::string GlobalKey;
+    // The data keys of sealed memos kept in the desktop's keyring, so that this
+    // machine asks the passphrase once; off: once per run.
+    bool SealKeyring;
 
     // "ＭＳ ゴシック" in code page 932: full-width letters, a half-width space.
     static std::string DefaultFontName();
