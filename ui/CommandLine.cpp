@@ -69,7 +69,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
                        "needs no display. Exit code 0: found, 1: not found, 2: error."),
         QStringLiteral("TEXT"));
     const QCommandLineOption showSecrets(QStringLiteral("show-secrets"),
-        QStringLiteral("With --find: prints the lines of secret memos in clear (by default every\n"
+        QStringLiteral("With --find: prints the lines of secret memos in clear (by default every "
                        "line but a secret memo's first is masked)."));
     const QCommandLineOption show(QStringLiteral("show"),
         QStringLiteral("Brings the window of the Rivuka running on the data folder forward; "
