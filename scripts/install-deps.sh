@@ -19,6 +19,10 @@ run_packages=(
   # icon, libcurl
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-wayland libgl-dev libxkbcommon-dev
   libcurl4-openssl-dev
+  # sealed memos: XChaCha20-Poly1305 and Argon2id; their data key in the desktop's
+  # keyring (the Secret Service through libsecret, which QtKeychain opens at run time;
+  # KWallet)
+  libsodium-dev qtkeychain-qt6-dev libsecret-1-0
   # the global key on X11 (a key grab on the root window)
   libxcb1-dev
   # Japanese fonts standing in for the MS gothic fonts
@@ -45,6 +49,8 @@ test_packages=(
   syncthing
   # the accessibility test: the AT-SPI bus on a private D-Bus session, read as Orca reads it
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi
+  # the keyring test: GNOME Keyring's Secret Service on a private D-Bus session
+  gnome-keyring
 )
 
 case "${1:-}" in

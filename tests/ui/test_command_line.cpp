@@ -90,7 +90,7 @@ TEST(CommandLine, HelpNamesEveryOptionOfRivukaAndNoneOfQt)
 {
     const QString help = ParseCommandLine({"rivuka", "--help"}).Output;
     for (const char* option : {"--help", "--version", "--data-dir <DIR>", "--find <TEXT>", "--show", "--hide",
-             "--toggle", "--hidden"})
+             "--toggle", "--hidden", "--show-secrets"})
         EXPECT_TRUE(help.contains(QString::fromLatin1(option))) << option;
     EXPECT_FALSE(help.contains(QStringLiteral("platform")));
 
