@@ -30,6 +30,7 @@ const TSettingRow Rows[] = {
     {"Option", "BackupSizeMB", &S::BackupSizeMB, EarlierVersions::DefaultSizeBudgetMB, false},
     {"Option", "TrayIcon", &S::TrayIcon, false, false},
     {"Option", "GlobalKey", &S::GlobalKey, "", false},
+    {"Option", "Language", &S::Language, "", false},
 };
 
 // Calls use(field, default) with the row's field in s and its default, both of the same type.

@@ -36,6 +36,9 @@ struct TMainSettings
     // and the global key as Qt's portable key text ("Ctrl+Alt+M"; empty: none).
     bool TrayIcon;
     std::string GlobalKey;
+    // The language of the interface as chosen ("ja", "en"; empty: never chosen,
+    // InterfaceLanguage.h).
+    std::string Language;
 
     // "ＭＳ ゴシック" in code page 932: full-width letters, a half-width space.
     static std::string DefaultFontName();

@@ -19,6 +19,9 @@ run_packages=(
   # icon, libcurl
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-wayland libgl-dev libxkbcommon-dev
   libcurl4-openssl-dev
+  # the translations: lupdate and lrelease with their CMake commands at build time,
+  # Qt's own catalogues (the font dialog, the message box buttons) at run time
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # the global key on X11 (a key grab on the root window)
   libxcb1-dev
   # Japanese fonts standing in for the MS gothic fonts

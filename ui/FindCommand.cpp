@@ -2,6 +2,7 @@
 
 #include "DataFileNames.h"
 #include "DataFolder.h"
+#include "ErrorText.h"
 #include "FileNameEx.h"
 #include "HeldMemo.h"
 #include "SjisBridge.h"
@@ -49,7 +50,7 @@ int FindInDataFolder(const QString& query, const std::string& folder, std::FILE*
         const TTabMemo pages(folder);
         search.Update(pages, THeldMemo::ReadOf(folder).Memo);
     } catch (const std::exception& error) {
-        std::fprintf(err, "rivuka: %s\n", error.what());
+        std::fprintf(err, "rivuka: %s\n", ErrorText(error).toUtf8().constData());
         return 2;
     }
     const std::vector<TStoreHit> hits = search.Find(query);

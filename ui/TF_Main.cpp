@@ -158,6 +158,8 @@ void TF_Main::CollectSettings()
     s.FontName = EditSupport->GetFontName();
     s.WebBrowser = EditSupport->BrowserPath;
     Resident.To(s);
+    if (Language)
+        s.Language = Language->Setting;
 }
 
 void TF_Main::SaveForSessionEnd()
