@@ -32,8 +32,10 @@ void TMemoPresenter::ShowTabTitles()
 void TMemoPresenter::ShowButtonCaptions()
 {
     TButtonsMemo& page = Page();
-    for (int i = 0; i < SlotCount; ++i)
+    for (int i = 0; i < SlotCount; ++i) {
         View.ShowCaption(i, page.GetCaption(i));
+        View.ShowSecret(i, page.IsSecret(i));
+    }
 }
 
 void TMemoPresenter::ShowFirst()
@@ -41,17 +43,26 @@ void TMemoPresenter::ShowFirst()
     ShowTabTitles();
     View.ShowPage(PageSet->GetTabIndex());
     ShowButtonCaptions();
-    TButtonsMemo& page = Page();
-    Editor.ShowText(page.GetCurrentMemo());
-    Editor.SetTopPos(page.GetCurrentTopPos());
+    ShowMemoText();
+    Editor.SetTopPos(Page().GetCurrentTopPos());
     View.ShowSelectedSlot(CurrentSlot());
+}
+
+void TMemoPresenter::ShowMemoText()
+{
+    const int tab = PageSet->GetTabIndex();
+    const int slot = CurrentSlot();
+    const bool sameMemo = tab == ShownPage && slot == ShownSlot;
+    ShownPage = tab;
+    ShownSlot = slot;
+    TButtonsMemo& page = Page();
+    Editor.ShowMemoText(page.GetCurrentMemo(), page.IsCurrentSecret(), sameMemo);
 }
 
 void TMemoPresenter::ShowCurrentMemo()
 {
-    TButtonsMemo& page = Page();
-    Editor.ShowText(page.GetCurrentMemo());
-    Editor.SetTopPos(page.GetCurrentTopPos());
+    ShowMemoText();
+    Editor.SetTopPos(Page().GetCurrentTopPos());
     View.ShowSelectedSlot(CurrentSlot());
     ShowCaretStatus();
 }
@@ -211,8 +222,10 @@ void TMemoPresenter::Down()
     CommitCurrentMemo();
     TButtonsMemo& page = Page();
     if (Reorder) {
-        if (page.MoveDown())
+        if (page.MoveDown()) {
+            ShownSlot = CurrentSlot(); // the same memo, in its new slot
             View.ShowSelectedSlot(CurrentSlot());
+        }
     } else if (!Temp.Memo.empty()) {
         View.ShowStatus(3, TempMemoInUse);
     } else {
@@ -220,8 +233,11 @@ void TMemoPresenter::Down()
         View.ShowStatus(0, Temp.Caption);
         Temp.Memo = page.GetCurrentMemo();
         Temp.TopPos = Editor.GetTopPos();
+        Temp.Secret = page.IsCurrentSecret();
         page.ClearCurrent();
+        ShownSlot = -1; // what comes into this slot is another memo
         Editor.Clear();
+        Editor.SetSecret(false);
     }
     ShowButtonCaptions();
 }
@@ -234,8 +250,10 @@ void TMemoPresenter::Up()
     CommitCurrentMemo();
     TButtonsMemo& page = Page();
     if (Reorder) {
-        if (page.MoveUp())
+        if (page.MoveUp()) {
+            ShownSlot = CurrentSlot();
             View.ShowSelectedSlot(CurrentSlot());
+        }
         ShowButtonCaptions();
         return;
     }
@@ -243,6 +261,7 @@ void TMemoPresenter::Up()
         return;
     page.SetCurrentMemo(Temp.Memo);
     page.SetCurrentTopPos(Temp.TopPos);
+    page.SetCurrentSecret(Temp.Secret);
     ShowCurrentMemo();
     Temp = {};
     View.ShowStatus(0, Temp.Caption);
@@ -255,4 +274,15 @@ void TMemoPresenter::Hold(const THeldMemo& held)
         return;
     Temp = held;
     View.ShowStatus(0, Temp.Caption);
+}
+
+void TMemoPresenter::SetSecret(int slot, bool on)
+{
+    TButtonsMemo& page = Page();
+    if (ReadOnlyData || slot < 0 || slot >= SlotCount || page.IsSecret(slot) == on)
+        return;
+    page.SetSecret(slot, on);
+    if (slot == CurrentSlot())
+        Editor.SetSecret(on);
+    View.ShowSecret(slot, on);
 }

@@ -27,6 +27,11 @@ public:
     virtual std::string GetText() const = 0;
     // Replaces the text only when it differs; repainting is held back meanwhile.
     virtual void ShowText(const std::string& text) = 0;
+    // ShowText for a memo with its secret mark: a secret memo is shown masked.
+    // sameMemo: the memo shown before is this one, so a 「表示」 in force stays.
+    virtual void ShowMemoText(const std::string& text, bool /*secret*/, bool /*sameMemo*/) { ShowText(text); }
+    // The memo shown was marked or unmarked secret; its text stays as it is.
+    virtual void SetSecret(bool /*on*/) {}
     virtual void Clear() = 0;
     virtual int LineCount() const = 0;
     virtual std::string GetLine(int index) const = 0;
@@ -48,6 +53,8 @@ public:
     virtual void ShowTabTitle(int page, const std::string& title) = 0;
     virtual void ShowPage(int page) = 0; // the tab of the current page
     virtual void ShowCaption(int slot, const std::string& caption) = 0;
+    // The lock mark on a button; a view without one ignores it.
+    virtual void ShowSecret(int /*slot*/, bool /*on*/) {}
     virtual void ShowSelectedSlot(int slot) = 0; // its button down, the others up
     virtual void ShowWriteMode(bool on) = 0;
     virtual void ShowReorderMode(bool on) = 0;
@@ -124,6 +131,7 @@ public:
     const THeldMemo& Held() const { return Temp; }
     const std::string& HeldMemo() const { return Temp.Memo; }
     int HeldTopPos() const { return Temp.TopPos; }
+    bool HeldSecret() const { return Temp.Secret; }
     // Takes a memo held at the end of an earlier run; an empty one changes nothing.
     void Hold(const THeldMemo& held);
 
@@ -131,8 +139,17 @@ public:
     // memo is not needed then).
     void SetCommitted(std::function<void()> committed) { Committed = std::move(committed); }
 
+    // ---- the secret mark ----
+    bool CurrentSecret() const { return PageSet->Current().IsCurrentSecret(); }
+    // Marks or unmarks the memo in slot of the current page: its button's lock
+    // mark, and the editor's mask when it is the memo shown. Nothing in a data
+    // folder that cannot be written.
+    void SetSecret(int slot, bool on);
+
 private:
     void RemoveLeadingEmptyLines();
+    // The current memo into the editor, with its secret mark.
+    void ShowMemoText();
 
     std::unique_ptr<TTabMemo> PageSet;
     TMemoEditor& Editor;
@@ -143,6 +160,8 @@ private:
     bool AlignLeft = true;
     bool Reorder = true;
     THeldMemo Temp; // the temporary memory; its caption shows in status panel 0 while it holds a memo
+    int ShownPage = -1; // the memo in the editor, for 「表示」 to end when it changes
+    int ShownSlot = -1;
     std::function<void()> Committed;
     std::string HeldMemoFile; // THeldMemo::FileOf the folder; empty: the held memo stays in memory
 };

@@ -19,6 +19,10 @@ run_packages=(
   # icon, libcurl
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-wayland libgl-dev libxkbcommon-dev
   libcurl4-openssl-dev
+  # sealed memos: XChaCha20-Poly1305 and Argon2id; their data key in the desktop's
+  # keyring (the Secret Service through libsecret, which QtKeychain opens at run time;
+  # KWallet)
+  libsodium-dev qtkeychain-qt6-dev libsecret-1-0
   # the translations: lupdate and lrelease with their CMake commands at build time,
   # Qt's own catalogues (the font dialog, the message box buttons) at run time
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
@@ -48,6 +52,8 @@ test_packages=(
   syncthing
   # the accessibility test: the AT-SPI bus on a private D-Bus session, read as Orca reads it
   at-spi2-core dbus-daemon dbus-bin python3-pyatspi
+  # the keyring test: GNOME Keyring's Secret Service on a private D-Bus session
+  gnome-keyring
 )
 
 case "${1:-}" in

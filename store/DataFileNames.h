@@ -6,6 +6,10 @@
 // The settings file; it also keeps the memo held in the temporary memory.
 inline constexpr const char* SettingsFileName = "Rivuka.ini";
 
+// The wrapped data keys of sealed memos, kept apart from the settings file, which is
+// merged key by key between machines.
+inline constexpr const char* SealKeyFileName = "RivukaKeys.txt";
+
 // The page data file of a page: "TabData_00.ini" to "TabData_09.ini".
 inline std::string PageFileName(int page)
 {

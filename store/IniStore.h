@@ -56,6 +56,8 @@ public:
     void WriteText(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int value);
     void WriteFlag(std::string_view section, std::string_view key, bool value);
+    // Removes the key's lines from the section; a missing key or section changes nothing.
+    void DeleteKey(std::string_view section, std::string_view key);
 
     // The bytes UpdateFile writes.
     std::string FileText() const;

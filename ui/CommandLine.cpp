@@ -78,6 +78,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         QStringLiteral("Prints every hit of TEXT in the memos (page, slot, line, text) and ends; "
                        "needs no display. Exit code 0: found, 1: not found, 2: error."),
         QStringLiteral("TEXT"));
+    const QCommandLineOption showSecrets(QStringLiteral("show-secrets"),
+        QStringLiteral("With --find: prints the lines of secret memos in clear (by default every "
+                       "line but a secret memo's first is masked)."));
     const QCommandLineOption show(QStringLiteral("show"),
         QStringLiteral("Brings the window of the Rivuka running on the data folder forward; "
                        "starts Rivuka when none runs. Needs no display when one runs."));
@@ -94,6 +97,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     parser.addOption(version);
     parser.addOption(dataDir);
     parser.addOption(find);
+    parser.addOption(showSecrets);
     parser.addOption(show);
     parser.addOption(hide);
     parser.addOption(toggle);
@@ -128,6 +132,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         line.FindText = parser.value(find);
         if (line.FindText.isEmpty())
             return refuse(QStringLiteral("--find needs a text to find."));
+    }
+    if (parser.isSet(showSecrets)) {
+        if (!line.Find)
+            return refuse(QStringLiteral("--show-secrets goes with --find."));
+        line.ShowSecrets = true;
     }
     const std::pair<const QCommandLineOption*, TOwnerCommand> commands[] = {
         {&show, TOwnerCommand::Show}, {&hide, TOwnerCommand::Hide}, {&toggle, TOwnerCommand::Toggle}};

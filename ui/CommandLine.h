@@ -31,6 +31,8 @@ struct TCommandLine
     // --find TEXT: print the hits of FindText and end (FindCommand.h).
     bool Find = false;
     QString FindText;
+    // --show-secrets: --find prints the lines of secret memos in clear.
+    bool ShowSecrets = false;
 
     // --show, --hide, --toggle: a command for the Rivuka that owns the data folder
     // (OwnerCommand.h).

@@ -119,7 +119,7 @@ TEST(MainSettings, RewriteKeepsForeignSectionsAndKeysInTheirPlaces)
     EXPECT_EQ(TMainSettings::Read(QFile::encodeName(path).toStdString()).BackupSizeMB, 50);
 }
 
-TEST(MainSettings, TrayIconAndKeyAreWrittenOnlyOnceTheyDifferFromTheirDefaults)
+TEST(MainSettings, TrayIconKeyAndKeyringAreWrittenOnlyOnceTheyDifferFromTheirDefaults)
 {
     QTemporaryDir folder;
     const std::string path = QFile::encodeName(folder.filePath("Rivuka.ini")).toStdString();
@@ -133,16 +133,22 @@ TEST(MainSettings, TrayIconAndKeyAreWrittenOnlyOnceTheyDifferFromTheirDefaults)
 
     s.TrayIcon = true;
     s.GlobalKey = "Ctrl+Alt+M";
+    s.SealKeyring = false;
     s.Write(path);
-    EXPECT_EQ(ReadBytes(QString::fromStdString(path)), firstRun + "TrayIcon=1\r\nGlobalKey=Ctrl+Alt+M\r\n\r\n");
+    EXPECT_EQ(ReadBytes(QString::fromStdString(path)),
+        firstRun + "TrayIcon=1\r\nGlobalKey=Ctrl+Alt+M\r\nSealKeyring=0\r\n\r\n");
     EXPECT_TRUE(TMainSettings::Read(path).TrayIcon);
+    EXPECT_FALSE(TMainSettings::Read(path).SealKeyring);
     EXPECT_EQ(TMainSettings::Read(path).GlobalKey, "Ctrl+Alt+M");
 
     // Turned off again: the keys stay and say so.
     s.TrayIcon = false;
     s.GlobalKey.clear();
+    s.SealKeyring = true;
     s.Write(path);
-    EXPECT_EQ(ReadBytes(QString::fromStdString(path)), firstRun + "TrayIcon=0\r\nGlobalKey=\r\n\r\n");
+    EXPECT_EQ(ReadBytes(QString::fromStdString(path)),
+        firstRun + "TrayIcon=0\r\nGlobalKey=\r\nSealKeyring=1\r\n\r\n");
+    EXPECT_TRUE(TMainSettings::Read(path).SealKeyring);
     EXPECT_FALSE(TMainSettings::Read(path).TrayIcon);
     EXPECT_EQ(TMainSettings::Read(path).GlobalKey, "");
 }

@@ -94,7 +94,7 @@ TEST(CommandLine, HelpNamesEveryOptionOfRivukaAndNoneOfQt)
 {
     const QString help = ParseCommandLine({"rivuka", "--help"}).Output;
     for (const char* option : {"--help", "--version", "--data-dir <DIR>", "--find <TEXT>", "--show", "--hide",
-             "--toggle", "--hidden", "--lang <LANG>"})
+             "--toggle", "--hidden", "--show-secrets", "--lang <LANG>"})
         EXPECT_TRUE(help.contains(QString::fromLatin1(option))) << option;
     EXPECT_FALSE(help.contains(QStringLiteral("platform")));
 
