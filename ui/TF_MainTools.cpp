@@ -126,5 +126,5 @@ void TF_Main::RichEditKeyUp(QObject*)
 
 void TF_Main::ShowNulReplaced(int count)
 {
-    SetStatusText(3, QStringLiteral(" NUL 文字 %1 個を空白に置換").arg(count));
+    SetStatusText(3, TF_Main::tr(" NUL 文字 %1 個を空白に置換").arg(count));
 }
