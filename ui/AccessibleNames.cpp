@@ -90,13 +90,16 @@ QString PageTab(int page, const QString& title)
 QString MemoButton(int page, int slot, const QString& caption, bool secret)
 {
     QString what;
-    if (secret)
-        what = QStringLiteral("秘密のメモ");
-    else if (caption.trimmed().isEmpty())
-        what = QStringLiteral("空き");
+    if (caption.trimmed().isEmpty())
+        what = secret ? QStringLiteral("秘密のメモ") : QStringLiteral("空き");
     else
-        what = FromCaption(caption.trimmed());
+        what = FromCaption(caption.trimmed()) + (secret ? QStringLiteral("（秘密のメモ）") : QString());
     return QStringLiteral("タブ %1 のメモ %2: %3").arg(Number(page), Number(slot), what);
+}
+
+QString HiddenMemo()
+{
+    return QStringLiteral("秘密のメモ（隠されています）");
 }
 
 QString Editor(bool writeMode)
