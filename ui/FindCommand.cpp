@@ -2,6 +2,7 @@
 
 #include "DataFileNames.h"
 #include "DataFolder.h"
+#include "ErrorText.h"
 #include "FileNameEx.h"
 #include "HeldMemo.h"
 #include "SecretMask.h"
@@ -55,7 +56,7 @@ int FindInDataFolder(
         heldMemo = THeldMemo::ReadOf(folder);
         search.Update(*pages, heldMemo.Memo);
     } catch (const std::exception& error) {
-        std::fprintf(err, "rivuka: %s\n", error.what());
+        std::fprintf(err, "rivuka: %s\n", ErrorText(error).toUtf8().constData());
         return 2;
     }
     const std::vector<TStoreHit> hits = search.Find(query);

@@ -165,6 +165,8 @@ void TF_Main::CollectSettings()
     s.WebBrowser = EditSupport->BrowserPath;
     s.SecretClearSeconds = SecretCopies->ClearSeconds();
     Resident.To(s);
+    if (Language)
+        s.Language = Language->Setting;
 }
 
 void TF_Main::SaveForSessionEnd()

@@ -174,7 +174,8 @@ TEST(CheckedFileWrite, AVersionThatCannotBeKeptDoesNotStopTheSave)
     const TDisk disk(path);
     const TCheckedWriteResult result = WriteCheckedFile(path, disk.View(), disk.Print, disk.Print, "new");
     EXPECT_EQ(ReadBytes(path), "new");
-    EXPECT_EQ(result.BackupError, "ファイル " + folder.File("backup") + " を作成できません");
+    ASSERT_TRUE(result.BackupError);
+    EXPECT_EQ(ErrorAsText(*result.BackupError), ErrorAsText(TErrorCode::CannotCreate, folder.File("backup")));
 }
 
 TEST(EarlierVersions, PruningKeepsTheLastTenHourlyForTwoDaysAndDailyForThirty)
@@ -291,8 +292,8 @@ TEST(CheckedFileWrite, ACopiedVersionNeverTakesTheRoomTheSaveNeeds)
         std::string saved = ErrorOf([&] {
             const TCheckedWriteResult result
                 = WriteCheckedFile(path, disk.View(), disk.Print, disk.Print, std::string(40000, 'n'));
-            if (!result.BackupError.empty()) {
-                throw RivukaError("told: " + result.BackupError);
+            if (result.BackupError) {
+                throw *result.BackupError;
             }
         });
         const std::vector<TEarlierVersion> versions = EarlierVersions::List(path);
