@@ -215,6 +215,14 @@
         <source> 行目</source>
         <translation> (line)</translation>
     </message>
+    <message>
+        <source>（秘密のメモ）</source>
+        <translation> (secret memo)</translation>
+    </message>
+    <message>
+        <source>秘密のメモ（隠されています）</source>
+        <translation>Secret memo (hidden)</translation>
+    </message>
 </context>
 <context>
     <name>Autostart</name>

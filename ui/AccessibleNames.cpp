@@ -91,13 +91,16 @@ QString PageTab(int page, const QString& title)
 QString MemoButton(int page, int slot, const QString& caption, bool secret)
 {
     QString what;
-    if (secret)
-        what = QCoreApplication::translate("AccessibleNames", "秘密のメモ");
-    else if (caption.trimmed().isEmpty())
-        what = QCoreApplication::translate("AccessibleNames", "空き");
+    if (caption.trimmed().isEmpty())
+        what = secret ? QCoreApplication::translate("AccessibleNames", "秘密のメモ") : QCoreApplication::translate("AccessibleNames", "空き");
     else
-        what = FromCaption(caption.trimmed());
+        what = FromCaption(caption.trimmed()) + (secret ? QCoreApplication::translate("AccessibleNames", "（秘密のメモ）") : QString());
     return QCoreApplication::translate("AccessibleNames", "タブ %1 のメモ %2: %3").arg(Number(page), Number(slot), what);
+}
+
+QString HiddenMemo()
+{
+    return QCoreApplication::translate("AccessibleNames", "秘密のメモ（隠されています）");
 }
 
 QString Editor(bool writeMode)

@@ -3,12 +3,15 @@
 // editor strip, and the count-down of a secret copy in status panel 3. The mark
 // itself is the page's (TButtonsMemo::Secret); the mask is the editor's
 // (TEditSupport::SetSecret); the clearing is TSecretClipboard's.
+#include "AccessibleNames.h"
 #include "CommandGuard.h"
 #include "Dialogs.h"
 #include "MemoEdit.h"
 #include "SecretClipboard.h"
+#include "StatusPanel.h"
 #include "TF_Main.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -52,6 +55,7 @@ void TF_Main::CreateSecretControls()
     EditSupport->SecretCopies = SecretCopies;
     connect(SecretCopies, &TSecretClipboard::Offered, this, [this] {
         CopyNote = TF_Main::tr(" 秘密のコピー");
+        CountDownFresh = true;
     });
     connect(SecretCopies, &TSecretClipboard::CountDown, this, [this](int seconds) { ShowCopyCountDown(seconds); });
     connect(SecretCopies, &TSecretClipboard::ClearRefused, this, [this] {
@@ -93,7 +97,16 @@ void TF_Main::CreateSecretControls()
 void TF_Main::ShowSecret(int slot, bool on)
 {
     LockMarks[static_cast<std::size_t>(slot)]->setVisible(on);
-    Buttons[slot]->setAccessibleDescription(on ? TF_Main::tr("秘密のメモ") : QString());
+    QToolButton* button = Buttons[slot];
+    if (button->property(AccessibleNames::SecretMemoProperty).toBool() != on) {
+        // Its accessible name says so (AccessibleNames::MemoButton).
+        button->setProperty(AccessibleNames::SecretMemoProperty, on);
+        if (QAccessible::isActive()) {
+            QAccessibleEvent renamed(button, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
+    }
+    button->setAccessibleDescription(on ? TF_Main::tr("秘密のメモ") : QString());
     if (slot == Memos().CurrentSlot())
         ShowSecretToggle();
 }
@@ -133,14 +146,27 @@ void TF_Main::MM_SecretClearTimeClick(QObject*)
 
 void TF_Main::ShowCopyCountDown(int seconds)
 {
+    // A screen reader hears a copy's count-down once, when it starts (or comes back
+    // over another message); the seconds ticking on and the clearing only show.
     if (seconds > 0) {
+        const bool announce = CountDownFresh || StatusText(3) != CountDownText;
+        CountDownFresh = false;
         CountDownText = CopyNote + TF_Main::tr(" … %1 秒後に消去").arg(seconds);
-        SetStatusText(3, CountDownText);
+        if (announce) {
+            SetStatusText(3, CountDownText);
+            CountDownSpoken = CountDownText;
+        } else {
+            ShowStatusTextQuietly(StatusPanels[3], CountDownText, CountDownSpoken);
+            StatusPanels[3]->setToolTip(CountDownText.trimmed());
+        }
         return;
     }
     // Cleared, or replaced by a later copy: the count-down goes, a copied word stays.
     const bool ours = CountDownText.isEmpty() || StatusText(3) == CountDownText;
     CountDownText.clear();
-    if (ours)
-        SetStatusText(3, CopyNote.startsWith(QStringLiteral(" Copy: ")) ? CopyNote : QString());
+    if (ours) {
+        const QString left = CopyNote.startsWith(QStringLiteral(" Copy: ")) ? CopyNote : QString();
+        ShowStatusTextQuietly(StatusPanels[3], left, left);
+        StatusPanels[3]->setToolTip(left.trimmed());
+    }
 }
