@@ -32,6 +32,7 @@ const TSettingRow Rows[] = {
     {"Option", "TrayIcon", &S::TrayIcon, false, false},
     {"Option", "GlobalKey", &S::GlobalKey, "", false},
     {"Option", "SealKeyring", &S::SealKeyring, true, false},
+    {"Option", "Language", &S::Language, "", false},
 };
 
 // Calls use(field, default) with the row's field in s and its default, both of the same type.

@@ -40,6 +40,9 @@ struct TMainSettings
     // The data keys of sealed memos kept in the desktop's keyring, so that this
     // machine asks the passphrase once; off: once per run.
     bool SealKeyring;
+    // The language of the interface as chosen ("ja", "en"; empty: never chosen,
+    // InterfaceLanguage.h).
+    std::string Language;
 
     // "ＭＳ ゴシック" in code page 932: full-width letters, a half-width space.
     static std::string DefaultFontName();

@@ -604,7 +604,7 @@ void TMemoEdit::PasteMime(const QMimeData* mime)
     try {
         bytes = PastedTextBytes(mime, &replaced);
     } catch (const RivukaError& error) {
-        emit InsertFailed(QString::fromUtf8(error.what()));
+        emit InsertFailed(error);
         return;
     }
     ReportUnmappable(replaced);

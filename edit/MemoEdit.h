@@ -14,6 +14,7 @@
 #pragma once
 
 #include "BlockByteIndex.h"
+#include "RivukaError.h"
 
 #include <QPlainTextEdit>
 #include <string>
@@ -103,8 +104,8 @@ signals:
     void UnmappableReplaced(int count);
     // NUL characters on their way in were replaced by spaces.
     void NulReplaced(int count);
-    // A paste or drop could not be converted (the message is for the user).
-    void InsertFailed(const QString& message);
+    // A paste or drop could not be converted (the window words the error).
+    void InsertFailed(const RivukaError& error);
     // After the control has handled the event (a double click counts as a press,
     // since the toolkit sends it in place of the second press).
     void MousePressed(Qt::MouseButton button);

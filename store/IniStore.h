@@ -21,7 +21,7 @@ class TIniStore
 {
 public:
     // Opens the file at path: a missing file (or an empty path) gives an empty store;
-    // a file that exists but cannot be read throws RivukaError "ファイル %s は開けません".
+    // a file that exists but cannot be read throws RivukaError CannotOpen.
     explicit TIniStore(std::string path);
     // A store read from bytes; its UpdateFile writes to path (none when empty).
     static TIniStore FromBytes(std::string bytes, std::string path = {});

@@ -18,7 +18,7 @@ std::shared_ptr<const TIniStore> OpenVersion(const std::string& versionPath)
 {
     std::optional<std::string> bytes = ReadWholeFile(versionPath);
     if (!bytes) {
-        throw RivukaError("ファイル " + versionPath + " は開けません");
+        throw RivukaError(TErrorCode::CannotOpen, versionPath);
     }
     return std::make_shared<const TIniStore>(TIniStore::FromBytes(std::move(*bytes)));
 }
@@ -62,7 +62,7 @@ std::size_t Restore(TButtonsMemo& page, const std::string& versionPath)
 {
     std::optional<std::string> bytes = ReadWholeFile(versionPath);
     if (!bytes) {
-        throw RivukaError("ファイル " + versionPath + " は開けません");
+        throw RivukaError(TErrorCode::CannotOpen, versionPath);
     }
     const std::size_t nulBytes = ReplaceNulBytes(*bytes);
     page.Save();

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "BuildInfo.h"
+#include "InterfaceLanguage.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -37,6 +38,15 @@ QString HelpText(const QCommandLineParser& parser)
     const QString text = parser.helpText();
     const qsizetype lineEnd = text.indexOf(QLatin1Char('\n'));
     return QStringLiteral("Usage: rivuka [options]") + text.mid(lineEnd);
+}
+
+// "ja, en".
+QString LanguageList()
+{
+    QStringList names;
+    for (std::string_view language : InterfaceLanguages())
+        names << QString::fromLatin1(language.data(), qsizetype(language.size()));
+    return names.join(QStringLiteral(", "));
 }
 
 TCommandLine Exit(int code, const QString& output)
@@ -91,7 +101,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     parser.addOption(show);
     parser.addOption(hide);
     parser.addOption(toggle);
+    const QCommandLineOption lang(QStringLiteral("lang"),
+        QStringLiteral("Shows the interface in LANG (ja: Japanese, en: English) from now on."),
+        QStringLiteral("LANG"));
     parser.addOption(hidden);
+    parser.addOption(lang);
     AddQtOptions(parser);
 
     const auto refuse = [&parser](const QString& error) {
@@ -135,6 +149,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     }
     if (given > 1)
         return refuse(QStringLiteral("Only one of --find, --show, --hide and --toggle can be given."));
+    if (parser.isSet(lang)) {
+        line.Language = parser.value(lang);
+        if (!IsInterfaceLanguage(line.Language.toStdString()))
+            return refuse(QStringLiteral("--lang takes one of: %1.").arg(LanguageList()));
+    }
     line.Hidden = parser.isSet(hidden);
     if (line.Hidden && given > 0)
         return refuse(QStringLiteral("--hidden starts the program; it goes with no other command."));

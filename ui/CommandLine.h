@@ -40,6 +40,10 @@ struct TCommandLine
 
     // --hidden: the program starts without showing its window.
     bool Hidden = false;
+
+    // --lang ja|en: the interface's language, kept for the next starts; empty when
+    // not given (InterfaceLanguage.h).
+    QString Language;
 };
 
 // arguments: the program's argv as text, the program name first.

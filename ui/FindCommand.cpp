@@ -2,7 +2,9 @@
 
 #include "DataFileNames.h"
 #include "DataFolder.h"
+#include "ErrorText.h"
 #include "FileNameEx.h"
+#include "Translation.h"
 #include "HeldMemo.h"
 #include "SecretMask.h"
 #include "SjisBridge.h"
@@ -10,6 +12,7 @@
 #include "TabMemo.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -38,12 +41,14 @@ int FindInDataFolder(
     // A folder that is not there holds no memos to find, which is not "not found".
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0 && errno == ENOENT) {
-        std::fprintf(err, "rivuka: フォルダ %s がありません\n", folder.c_str());
+        std::fprintf(err, "rivuka: %s\n",
+            QCoreApplication::translate("FindCommand", "フォルダ %1 がありません").arg(QFile::decodeName(folder.c_str())).toUtf8().constData());
         return 2;
     }
     DIR* listing = S_ISDIR(info.st_mode) ? ::opendir(folder.c_str()) : nullptr;
     if (listing == nullptr) {
-        std::fprintf(err, "rivuka: フォルダ %s を読めません\n", folder.c_str());
+        std::fprintf(err, "rivuka: %s\n",
+            QCoreApplication::translate("FindCommand", "フォルダ %1 を読めません").arg(QFile::decodeName(folder.c_str())).toUtf8().constData());
         return 2;
     }
     ::closedir(listing);
@@ -55,7 +60,7 @@ int FindInDataFolder(
         heldMemo = THeldMemo::ReadOf(folder);
         search.Update(*pages, heldMemo.Memo);
     } catch (const std::exception& error) {
-        std::fprintf(err, "rivuka: %s\n", error.what());
+        std::fprintf(err, "rivuka: %s\n", ErrorText(error).toUtf8().constData());
         return 2;
     }
     const std::vector<TStoreHit> hits = search.Find(query);
@@ -77,8 +82,10 @@ int FindInDataFolder(
     return hits.empty() ? 1 : 0;
 }
 
-int RunFindCommand(const QString& query, const QString& dataDir, bool showSecrets)
+int RunFindCommand(const QString& query, const QString& dataDir, bool showSecrets, const QString& language)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Rivuka"));
-    return FindInDataFolder(query, DataFolderBytes(DataFolder(dataDir)), stdout, stderr, showSecrets);
+    const std::string folder = DataFolderBytes(DataFolder(dataDir));
+    InstallInterfaceLanguage(StartLanguage(folder, language).Language);
+    return FindInDataFolder(query, folder, stdout, stderr, showSecrets);
 }

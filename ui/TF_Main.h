@@ -40,6 +40,7 @@
 #include "EditSupport.h"
 #include "MainControls.h"
 #include "MemoSession.h"
+#include "InterfaceLanguage.h"
 #include "WindowCommands.h"
 #include "ResidentSettings.h"
 
@@ -47,6 +48,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -128,6 +130,11 @@ public:
     void OpenReadOnly();
     bool ReadOnlyFolder() const { return TheSession->ReadOnly(); }
 
+    // ---- the interface's language (Translation.h) ----
+    // The language the start chose: kept in the settings at the end, and the first
+    // start on a locale of another language says in panel 3 how to switch.
+    void SetLanguageChoice(const TLanguageChoice& choice) { Language = choice; }
+
 signals:
     // The window was closed: the program ends.
     void Closed();
@@ -161,6 +168,7 @@ private:
     void ShowTitle();
     bool CloseBoxHides = false;
     TResidentSettings Resident;
+    std::optional<TLanguageChoice> Language;
 
     // ---- controls (TF_MainLayout.cpp) ----
     void CreateControls();
@@ -251,6 +259,8 @@ private:
     TSecretClipboard* SecretCopies = nullptr; // a child of the window
     QString CopyNote; // what was copied, as panel 3 may show it
     QString CountDownText; // panel 3 as the count-down last set it
+    QString CountDownSpoken; // the count-down as a screen reader last heard it
+    bool CountDownFresh = false; // a new copy: its count-down is announced
     int PopupSlot = 0; // the memo button the pop-up was opened on
 
     // ---- URL drop area (TF_MainUrlDrop.cpp) ----

@@ -383,7 +383,7 @@ TEST(ButtonsMemo, FailedSaveKeepsTheOldFileAndModified)
 
     page.SetCurrentMemo(std::string(5000, 'x'));
     fs::create_directory(page.FilePath() + ".tmp");
-    EXPECT_EQ(ErrorOf([&] { page.Save(); }), "ファイル " + page.FilePath() + " を作成できません\n同じ名前のフォルダがあります");
+    EXPECT_EQ(ErrorOf([&] { page.Save(); }), ErrorAsText(TErrorCode::CannotCreate, page.FilePath(), EISDIR));
     EXPECT_TRUE(page.Modified);
     EXPECT_EQ(ReadBytes(page.FilePath()), old);
     fs::remove(page.FilePath() + ".tmp");
@@ -393,7 +393,7 @@ TEST(ButtonsMemo, FailedSaveKeepsTheOldFileAndModified)
         const FileSizeLimit limit(1000);
         error = ErrorOf([&] { page.Save(); });
     }
-    EXPECT_EQ(error, "ストリームへの書き込みエラー\nファイル " + page.FilePath() + "\nファイルが大きすぎます");
+    EXPECT_EQ(error, ErrorAsText(TErrorCode::WriteError, page.FilePath(), EFBIG));
     EXPECT_TRUE(page.Modified);
     EXPECT_EQ(ReadBytes(page.FilePath()), old);
     EXPECT_FALSE(fs::exists(page.FilePath() + ".tmp"));
@@ -409,11 +409,11 @@ TEST(ButtonsMemo, FailedLoadChangesNothing)
     TButtonsMemo page(0, folder.Path());
     page.SetTitle("kept");
     fs::create_directory(page.FilePath());
-    EXPECT_EQ(ErrorOf([&] { page.Load(); }), "ファイル " + page.FilePath() + " は開けません");
+    EXPECT_EQ(ErrorOf([&] { page.Load(); }), ErrorAsText(TErrorCode::CannotOpen, page.FilePath()));
     EXPECT_EQ(page.GetTitle(), "kept");
     EXPECT_TRUE(page.Modified);
     EXPECT_EQ(
-        ErrorOf([&] { TButtonsMemo(0, folder.Path()); }), "ファイル " + page.FilePath() + " は開けません");
+        ErrorOf([&] { TButtonsMemo(0, folder.Path()); }), ErrorAsText(TErrorCode::CannotOpen, page.FilePath()));
 }
 
 // A page file of 17 memos in the program's own form; memo 1 is given as stored.

@@ -183,7 +183,8 @@ TEST(CheckedFileWrite, AVersionThatCannotBeKeptDoesNotStopTheSave)
     const TDisk disk(path);
     const TCheckedWriteResult result = WriteCheckedFile(path, disk.View(), disk.Print, disk.Print, "new");
     EXPECT_EQ(ReadBytes(path), "new");
-    EXPECT_EQ(result.BackupError, "ファイル " + folder.File("backup") + " を作成できません");
+    ASSERT_TRUE(result.BackupError);
+    EXPECT_EQ(ErrorAsText(*result.BackupError), ErrorAsText(TErrorCode::CannotCreate, folder.File("backup")));
 }
 
 TEST(EarlierVersions, PruningKeepsTheLastTenHourlyForTwoDaysAndDailyForThirty)
@@ -300,8 +301,8 @@ TEST(CheckedFileWrite, ACopiedVersionNeverTakesTheRoomTheSaveNeeds)
         std::string saved = ErrorOf([&] {
             const TCheckedWriteResult result
                 = WriteCheckedFile(path, disk.View(), disk.Print, disk.Print, std::string(40000, 'n'));
-            if (!result.BackupError.empty()) {
-                throw RivukaError("told: " + result.BackupError);
+            if (result.BackupError) {
+                throw *result.BackupError;
             }
         });
         const std::vector<TEarlierVersion> versions = EarlierVersions::List(path);
@@ -422,6 +423,46 @@ TEST_F(SyncedFolder, DifferentMemosChangedOnBothSidesAreMerged)
     const DataFileGuard::TNotices notices = DataFileGuard::TakeNotices();
     EXPECT_TRUE(notices.ConflictCopies.empty());
     EXPECT_TRUE(notices.MergeConflicts.empty());
+}
+
+// A memo's secret mark is part of the memo in the merge: a mark set on the other
+// machine comes in with its memo, one set here stays, one removed there goes.
+TEST_F(SyncedFolder, SecretMarksChangedOnEitherSideAreMerged)
+{
+    {
+        TTabMemo seed(Folder.Path());
+        seed.Pages[0]->SetMemo(2, "memo 2");
+        seed.Pages[0]->SetMemo(6, "memo 6");
+        seed.Pages[0]->SetMemo(9, "memo 9");
+        seed.Pages[0]->SetSecret(9, true);
+        seed.SaveAll();
+    }
+    TTabMemo memo(Folder.Path());
+    TButtonsMemo& page = *memo.Pages[0];
+    page.SetSecret(2, true);
+    {
+        TButtonsMemo other(0, Folder.Path() + "/other");
+        fs::create_directories(Folder.File("other"));
+        fs::copy_file(PagePath(0), other.FilePath(), fs::copy_options::overwrite_existing);
+        other.Load();
+        other.SetSecret(6, true);
+        other.SetSecret(9, false);
+        other.Save();
+        fs::rename(other.FilePath(), PagePath(0));
+    }
+    EXPECT_TRUE(page.ReloadIfChangedOnDisk());
+    EXPECT_TRUE(page.IsSecret(2));
+    EXPECT_TRUE(page.IsSecret(6));
+    EXPECT_FALSE(page.IsSecret(9));
+    memo.SaveAll();
+
+    const TButtonsMemo merged(0, Folder.Path());
+    EXPECT_TRUE(merged.IsSecret(2));
+    EXPECT_TRUE(merged.IsSecret(6));
+    EXPECT_FALSE(merged.IsSecret(9));
+    EXPECT_EQ(merged.Memos[6], "memo 6\r\n");
+    EXPECT_TRUE(ConflictCopies().empty());
+    EXPECT_TRUE(DataFileGuard::TakeNotices().MergeConflicts.empty());
 }
 
 TEST_F(SyncedFolder, TheSameMemoChangedOnBothSidesKeepsOursAndACopyOfTheirs)
