@@ -5,6 +5,7 @@
 #include "DataFileNames.h"
 #include "FileNameEx.h"
 #include "IniStore.h"
+#include "PageHistory.h"
 #include "RivukaError.h"
 #include "SafeFileWrite.h"
 #include "SecretMark.h"
@@ -55,9 +56,14 @@ std::string TButtonsMemo::FileName(int pageNumber)
 
 std::string TButtonsMemo::FilePath() const
 {
+    return FilePathIn(DataFolder, PageNumber);
+}
+
+std::string TButtonsMemo::FilePathIn(const std::string& dataFolder, int pageNumber)
+{
     TFileNameEx name;
-    name.SetFolder(DataFolder);
-    name.SetFileName(FileName(PageNumber));
+    name.SetFolder(dataFolder);
+    name.SetFileName(FileName(pageNumber));
     return name.FullPath();
 }
 
@@ -118,9 +124,16 @@ void TButtonsMemo::Save()
     for (int slot = 0; slot < SlotCount; ++slot) {
         Memos.Set(slot, NormalizeLineBreaks(Memos[slot]));
     }
-    store.UpdateFile();
+    const bool wrote = store.UpdateFile();
     Modified = false;
     TextModified = false;
+    if (wrote) {
+        try {
+            PageHistory::KeepOwnWrite(*this);
+        } catch (const RivukaError&) {
+            // The save itself holds; only a merge after a restart lacks its base.
+        }
+    }
 }
 
 void TButtonsMemo::WriteValues(TIniStore& store) const

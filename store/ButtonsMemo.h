@@ -36,6 +36,7 @@ public:
     static std::string FileName(int pageNumber);
     // The page data file's path, as error messages show it.
     std::string FilePath() const;
+    static std::string FilePathIn(const std::string& dataFolder, int pageNumber);
 
     void Load();
     // Takes the page file again when it changed on disk (a sync engine brought another

@@ -5,6 +5,7 @@
 #include "CheckedFileWrite.h"
 #include "EarlierVersions.h"
 #include "IniStore.h"
+#include "PageHistory.h"
 #include "PageMerge.h"
 #include "RivukaError.h"
 #include "SecretMark.h"
@@ -64,6 +65,7 @@ void TButtonsMemo::MergeWith(const TIniStore& disk, const DataFileGuard::TKnownV
     DataFileGuard::NoteMergedPage({FilePath(), merged.TheirSlots});
     // The version on disk is now the one read; what is ours on top of it is unsaved.
     DataFileGuard::RememberRead(FilePath(), disk.OpenedPrint(), disk.OpenedBytes());
+    PageHistory::Forget(FilePath());
     TextModified = !SameText(merged.Page, theirs);
     Modified = TextModified || merged.Page.ButtonIndex != theirs.ButtonIndex;
 }
@@ -83,6 +85,7 @@ bool TButtonsMemo::ReloadIfChangedOnDisk()
         const int selected = ButtonIndex;
         const bool selectionChanged = Modified;
         Load();
+        PageHistory::Forget(FilePath());
         if (selectionChanged && selected != ButtonIndex) {
             SetButtonIndex(selected);
         }

@@ -108,6 +108,7 @@ struct TRegistry
     {
         std::shared_ptr<const std::string> Read;
         std::vector<std::string> OwnWrites;
+        bool ReadKept = false;
     };
     std::map<std::string, TVersions> Versions;
     TNotices Notices;
@@ -138,7 +139,7 @@ void RememberRead(const std::string& path, const TFileFingerprint& print, std::s
     TRegistry& registry = Registry();
     const std::lock_guard<std::mutex> hold(registry.Lock);
     registry.Prints[path] = print;
-    registry.Versions[path] = {bytes ? std::move(bytes) : std::make_shared<const std::string>(), {}};
+    registry.Versions[path] = {bytes ? std::move(bytes) : std::make_shared<const std::string>(), {}, false};
 }
 
 void Forget(const std::string& path)
@@ -158,6 +159,33 @@ std::optional<TKnownVersions> KnownVersions(const std::string& path)
         return std::nullopt;
     }
     return TKnownVersions {*found->second.Read, found->second.OwnWrites};
+}
+
+void RememberKnown(const std::string& path, const TFileFingerprint& print, TKnownVersions known)
+{
+    TRegistry& registry = Registry();
+    const std::lock_guard<std::mutex> hold(registry.Lock);
+    registry.Prints[path] = print;
+    registry.Versions[path]
+        = {std::make_shared<const std::string>(std::move(known.Read)), std::move(known.OwnWrites), true};
+}
+
+bool ReadKept(const std::string& path)
+{
+    TRegistry& registry = Registry();
+    const std::lock_guard<std::mutex> hold(registry.Lock);
+    const auto found = registry.Versions.find(path);
+    return found != registry.Versions.end() && found->second.ReadKept;
+}
+
+void MarkReadKept(const std::string& path)
+{
+    TRegistry& registry = Registry();
+    const std::lock_guard<std::mutex> hold(registry.Lock);
+    const auto found = registry.Versions.find(path);
+    if (found != registry.Versions.end()) {
+        found->second.ReadKept = true;
+    }
 }
 
 void NoteMergeConflict(TMergeConflict conflict)

@@ -74,6 +74,13 @@ struct TKnownVersions
 constexpr std::size_t OwnWritesKept = 16;
 // nullopt when path was never read with its bytes.
 std::optional<TKnownVersions> KnownVersions(const std::string& path);
+// Puts back what an earlier run knew of path (PageHistory.h): print is of the file
+// as that run left it, so that a file replaced since counts as changed on disk.
+void RememberKnown(const std::string& path, const TFileFingerprint& print, TKnownVersions known);
+// Whether the version read of path is kept in the state folder already (PageHistory.h);
+// a new version read is not. MarkReadKept says it is.
+bool ReadKept(const std::string& path);
+void MarkReadKept(const std::string& path);
 
 // WriteCheckedFile against what was remembered for path (a file never read is
 // checked against onDisk, which the writer read just now); remembers the result

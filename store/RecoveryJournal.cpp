@@ -3,6 +3,7 @@
 #include "CommaText.h"
 #include "IniStore.h"
 #include "MachineState.h"
+#include "PageHistory.h"
 #include "RivukaError.h"
 #include "SafeFileWrite.h"
 #include "ShiftJisBytes.h"
@@ -47,6 +48,11 @@ void Write(const std::string& dataFolder, const TRecoveryEntry& entry)
     ini.WriteInteger(Section, "Slot", entry.Slot);
     ini.WriteText(Section, "Memo", EncodeTextAsCommaText(entry.Memo));
     const std::string bytes = ini.FileText();
+    try {
+        PageHistory::KeepBase(TButtonsMemo::FilePathIn(dataFolder, entry.Page));
+    } catch (const RivukaError&) {
+        // The journal counts more: without the base a restore takes the memo as before.
+    }
 
     // Not through the data-file check: this file is ours alone and never an earlier version.
     const std::string path = MachineState::MakeStateFolder(dataFolder) + "/" + FileName;
@@ -106,6 +112,9 @@ TRestored RestoreInto(TTabMemo& pages, const std::string& dataFolder, bool topTr
         Remove(dataFolder); // not a journal, or none
         entry = ReadAt(oldPath);
     }
+    // Own saves that a sync engine replaced while Rivuka was not running come first:
+    // the journal's memo was typed over them.
+    PageHistory::MergeReplacedWrites(pages);
     TRestored restored;
     if (entry && entry->Host != ThisHost()) {
         // Another machine's (a state folder on a shared home): not ours to restore.
@@ -118,6 +127,8 @@ TRestored RestoreInto(TTabMemo& pages, const std::string& dataFolder, bool topTr
         TButtonsMemo& page = *pages.Pages[entry->Page];
         const std::string memo = topTrim ? WithoutLeadingBlankLines(entry->Memo) : entry->Memo;
         if (NormalizeLineBreaks(page.Memos[entry->Slot]) != NormalizeLineBreaks(memo)) {
+            // Merged with the page on disk against the version the memo was typed over.
+            PageHistory::UseKeptBase(page);
             page.SetMemo(entry->Slot, memo);
             page.Save(); // keeps the stored version as an earlier version
             restored = {true, entry->Page, entry->Slot};

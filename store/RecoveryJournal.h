@@ -52,8 +52,11 @@ struct TRestored
     int Slot = 0;
 };
 
-// Puts a journal of this machine whose text differs from its stored memo back into
-// its slot and saves that page; then removes the journal. A journal that an older
+// First merges the own saves that were replaced while Rivuka was not running
+// (PageHistory.h). Then puts a journal of this machine whose text differs from its
+// stored memo back into its slot and saves that page, merged memo by memo with the
+// page on disk against the version the memo was typed over (a memo that the other
+// machine changed too keeps ours and a conflict copy); then removes the journal. A journal that an older
 // version left in the data folder is taken the same way when the state folder holds
 // none, and removed (the caller owns the folder). A journal of another machine is
 // not restored. A save that fails keeps the journal and throws. With topTrim the

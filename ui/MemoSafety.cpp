@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 
@@ -146,6 +147,9 @@ QString TMemoSafety::RestoreJournal()
 {
     Started = true;
     const RecoveryJournal::TRestored restored = RecoveryJournal::RestoreInto(Memos.Pages(), Folder, Memos.TopTrim());
+    // What the start merged (a replaced save, the journal's memo) is told once the
+    // window is up.
+    QTimer::singleShot(0, this, [this] { ShowNotices(); });
     if (!restored.Restored)
         return {};
     // The restored memo is the one shown, so the user sees what came back.

@@ -3,6 +3,8 @@
 // engine changes behind its back.
 #include "CheckedFileWrite.h"
 #include "EarlierVersions.h"
+#include "PageHistory.h"
+#include "RecoveryJournal.h"
 #include "IniStore.h"
 #include "RivukaError.h"
 #include "StoreTestSupport.h"
@@ -587,3 +589,148 @@ TEST_F(SyncedFolder, RestoringAVersionKeepsTheCurrentOneAsAVersion)
 }
 
 } // namespace
+
+namespace {
+
+// A version of page 0 that another machine made from bytes, arriving by rename.
+void ReplaceWithTheirEdit(const TempFolder& folder, const std::string& from, int slot, const std::string& text)
+{
+    fs::create_directories(folder.File("other"));
+    TButtonsMemo other(0, folder.Path() + "/other");
+    WriteBytes(other.FilePath(), from);
+    other.Load();
+    other.SetMemo(slot, text);
+    other.Save();
+    fs::rename(other.FilePath(), folder.File(TButtonsMemo::FileName(0)));
+}
+
+struct TRestartCase
+{
+    const char* Name;
+    bool TheyHadOurs; // the other machine worked on our save, not on the version before it
+    int TheirSlot;
+    const char* Memo3; // after the next start
+    int ConflictCopies;
+};
+
+const TRestartCase RestartCases[] = {
+    {"the other machine changed another memo", false, 6, "memo 3 typed here\r\n", 0},
+    {"the other machine had our save and changed another memo", true, 6, "memo 3 typed here\r\n", 0},
+    // Not to be told from a change made on top of our save, as in a running Rivuka:
+    // theirs is taken, ours stays among the earlier versions.
+    {"the other machine changed the memo we saved", false, 3, "from the other machine\r\n", 0},
+};
+
+} // namespace
+
+// Rivuka saved and ended; a sync engine then replaced the page with the other
+// machine's version, keeping only that side. The next start merges the two by memo
+// from what the state folder kept of the page, as a running Rivuka would have.
+TEST(PageHistory, AnOwnSaveReplacedWhileRivukaWasNotRunningIsMergedAtTheNextStart)
+{
+    for (const TRestartCase& c : RestartCases) {
+        SCOPED_TRACE(c.Name);
+        TempFolder folder;
+        {
+            TTabMemo seed(folder.Path());
+            seed.Pages[0]->SetMemo(3, "memo 3");
+            seed.Pages[0]->SetMemo(6, "memo 6");
+            seed.SaveAll();
+        }
+        const std::string pagePath = folder.File(TButtonsMemo::FileName(0));
+        const std::string before = ReadBytes(pagePath);
+        {
+            TTabMemo run(folder.Path());
+            run.Pages[0]->SetMemo(3, "memo 3 typed here");
+            run.SaveAll();
+        }
+        // What was kept is the page's own stored bytes, private.
+        const std::string kept = PageHistory::FolderOf(folder.Path()) + "/TabData_00.written.ini";
+        EXPECT_EQ(ReadBytes(kept), ReadBytes(pagePath));
+        struct stat st = {};
+        ASSERT_EQ(::stat(kept.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+        ReplaceWithTheirEdit(folder, c.TheyHadOurs ? ReadBytes(pagePath) : before, c.TheirSlot, "from the other machine");
+        DataFileGuard::TakeNotices();
+        TTabMemo next(folder.Path());
+        RecoveryJournal::RestoreInto(next, folder.Path());
+
+        const TButtonsMemo onDisk(0, folder.Path());
+        EXPECT_EQ(onDisk.Memos[3], c.Memo3);
+        EXPECT_EQ(onDisk.Memos[c.TheirSlot], c.TheirSlot == 3 ? c.Memo3 : "from the other machine\r\n");
+        EXPECT_FALSE(next.Pages[0]->Modified);
+        EXPECT_EQ(next.Pages[0]->Memos[3], onDisk.Memos[3]);
+        int copies = 0;
+        for (const std::string& name : NamesIn(folder.Path())) {
+            copies += name.find(".sync-conflict-") != std::string::npos;
+        }
+        EXPECT_EQ(copies, c.ConflictCopies);
+        const DataFileGuard::TNotices notices = DataFileGuard::TakeNotices();
+        ASSERT_EQ(notices.MergeConflicts.size(), static_cast<std::size_t>(c.ConflictCopies));
+        if (c.ConflictCopies > 0) {
+            EXPECT_EQ(notices.MergeConflicts[0].Slots, std::vector<int>({3}));
+            EXPECT_NE(ReadBytes(notices.MergeConflicts[0].ConflictCopy).find("from the other machine"), std::string::npos);
+        }
+        // Our save, replaced, is among the earlier versions whatever the merge made.
+        bool ourSaveKept = false;
+        for (const auto& version : EarlierVersions::List(pagePath)) {
+            ourSaveKept = ourSaveKept || ReadBytes(version.Path).find("memo 3 typed here") != std::string::npos;
+        }
+        EXPECT_TRUE(ourSaveKept);
+    }
+}
+
+// Rivuka was killed while a memo was being typed; the other machine changed the page
+// before the next start. The journal's memo is merged with the page on disk against
+// the version it was typed over: the other machine's change of that same memo is kept
+// as a conflict copy instead of being overwritten.
+TEST(PageHistory, AMemoRestoredFromTheJournalIsMergedWithTheOtherMachinesChanges)
+{
+    struct Case
+    {
+        const char* Name;
+        int TheirSlot;
+        int ConflictCopies;
+    };
+    const Case cases[] = {
+        {"the other machine changed another memo", 6, 0},
+        {"the other machine changed the memo being typed", 3, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempFolder folder;
+        {
+            TTabMemo seed(folder.Path());
+            seed.Pages[0]->SetMemo(3, "memo 3");
+            seed.Pages[0]->SetMemo(6, "memo 6");
+            seed.SaveAll();
+        }
+        const std::string pagePath = folder.File(TButtonsMemo::FileName(0));
+        {
+            TTabMemo run(folder.Path());
+            TRecoveryEntry entry;
+            entry.Page = 0;
+            entry.Slot = 3;
+            entry.Memo = "memo 3 typed here";
+            entry.Host = RecoveryJournal::ThisHost();
+            RecoveryJournal::Write(folder.Path(), entry);
+        } // killed: nothing saved
+        ReplaceWithTheirEdit(folder, ReadBytes(pagePath), c.TheirSlot, "from the other machine");
+        DataFileGuard::TakeNotices();
+        TTabMemo next(folder.Path());
+        EXPECT_TRUE(RecoveryJournal::RestoreInto(next, folder.Path()).Restored);
+
+        const TButtonsMemo onDisk(0, folder.Path());
+        EXPECT_EQ(onDisk.Memos[3], "memo 3 typed here\r\n");
+        if (c.TheirSlot != 3) {
+            EXPECT_EQ(onDisk.Memos[c.TheirSlot], "from the other machine\r\n");
+        }
+        const DataFileGuard::TNotices notices = DataFileGuard::TakeNotices();
+        ASSERT_EQ(notices.MergeConflicts.size(), static_cast<std::size_t>(c.ConflictCopies));
+        if (c.ConflictCopies > 0) {
+            EXPECT_EQ(notices.MergeConflicts[0].Slots, std::vector<int>({3}));
+            EXPECT_NE(ReadBytes(notices.MergeConflicts[0].ConflictCopy).find("from the other machine"), std::string::npos);
+        }
+    }
+}

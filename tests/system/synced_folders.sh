@@ -8,7 +8,9 @@
 # merged without a conflict copy; the same memo changed on both sides keeps both
 # texts, one conflict copy and a notice; the settings file changed on both sides
 # gets no copy; ten rounds of saves within a second on both sides lose nothing; a
-# memo held on one machine survives the other's save of the settings file.
+# memo held on one machine survives the other's save of the settings file; a memo
+# journaled before a kill is merged at the next start with the other machine's
+# change of it.
 #
 #   synced_folders.sh RIVUKA_EXECUTABLE
 set -euo pipefail
@@ -307,6 +309,34 @@ start_machine a
 stop_machine a
 grep -rqs heldona "$work/state-a" || fail "a's held memo did not survive b's save of the settings file"
 
+# 8. a is killed while typing into memo 1 (journaled, not saved); b changes the same
+#    memo and saves. a's next start puts its memo back, merged against the version
+#    it was typed over: a's text in the memo, b's in a conflict copy, and a notice.
+start_machine b
+start_machine a
+select_memo a fromA1
+type_memo "$window_a" fromA8
+journaled() { grep -rqs fromA8 "$work/state-a"; }
+wait_for 30 journaled || fail "a did not journal its typing"
+kill -KILL "${rivuka_pids[a]}"
+wait "${rivuka_pids[a]}" 2>/dev/null || true
+unset "rivuka_pids[a]"
+select_memo b fromA1
+type_memo "$window_b" fromB8 save
+words+=(fromA8 fromB8)
+wait_for 60 has a fromB8 || fail "b's change of memo 1 did not reach a's folder"
+copies_before=$(copy_count a)
+start_machine a
+wait_for 60 has a fromA8 || fail "a's start did not put its journaled memo back"
+wait_for 30 copies_are a $((copies_before + 1)) || fail "a's restored memo kept no copy of b's change"
+grep -q fromB8 $(rivuka_copies a) || fail "the conflict copies lack b's change"
+wait_for 30 windows_more_than a 1 || fail "a gave no notice at its start"
+wait_for 60 has b fromA8 || fail "a's restored memo did not reach b"
+wait_for 60 copies_are b "$(copy_count a)" || fail "the conflict copy did not reach b"
+settle
+stop_rivuka_all
+copies_restart=$(($(copy_count a) - copies_before))
+
 # Nothing of one machine's own is in the synced folder.
 # (Syncthing's own temporary files, .syncthing.*.tmp, are its business.)
 own=$(find "$work/a" "$work/b" \( -name Rivuka.lock -o -name Rivuka.recovery -o -name 'TabData_*.tmp' -o -name 'Rivuka.ini.tmp' \) | wc -l)
@@ -323,5 +353,5 @@ for text in "${words[@]}"; do
   done
 done
 engine_copies=$(find "$work/a" "$work/b" -name '*.sync-conflict-*-???????.*' | wc -l)
-echo "syncthing pair: edits both ways $edits_both_ways; conflict copies by Rivuka: different memos $copies_different, same memo $copies_same, 10 rounds $copies_rounds, settings $settings_copies; by Syncthing $engine_copies; words ${#words[@]}, memos lost $lost; own host names $own_hostname"
+echo "syncthing pair: edits both ways $edits_both_ways; conflict copies by Rivuka: different memos $copies_different, same memo $copies_same, 10 rounds $copies_rounds, settings $settings_copies, journal after a kill $copies_restart; by Syncthing $engine_copies; words ${#words[@]}, memos lost $lost; own host names $own_hostname"
 [ "$lost" -eq 0 ] || fail "$lost memos lost"
