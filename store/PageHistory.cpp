@@ -23,15 +23,20 @@ std::string DataFolderOfPage(const std::string& pagePath)
     return slash == std::string::npos ? std::string(".") : pagePath.substr(0, slash);
 }
 
-// "<kept folder>/TabData_00.<kind>.ini" for ".../TabData_00.ini".
-std::string KeptPath(const std::string& pagePath, const char* kind)
+// "<kept>/TabData_00.<kind>.ini" for ".../TabData_00.ini".
+std::string KeptPathIn(const std::string& kept, const std::string& pagePath, const char* kind)
 {
     const std::size_t slash = pagePath.rfind('/');
     std::string name = pagePath.substr(slash == std::string::npos ? 0 : slash + 1);
     if (name.size() > 4 && name.compare(name.size() - 4, 4, ".ini") == 0) {
         name.resize(name.size() - 4);
     }
-    return FolderOf(DataFolderOfPage(pagePath)) + "/" + name + "." + kind + ".ini";
+    return kept + "/" + name + "." + kind + ".ini";
+}
+
+std::string KeptPath(const std::string& pagePath, const char* kind)
+{
+    return KeptPathIn(FolderOf(DataFolderOfPage(pagePath)), pagePath, kind);
 }
 
 std::int64_t ModifiedNsOf(const struct stat& st)
@@ -102,10 +107,12 @@ void Forget(const std::string& pagePath)
 std::vector<int> MergeReplacedWrites(TTabMemo& pages)
 {
     std::vector<int> merged;
+    // One stat a page at a start whose pages are as Rivuka left them.
+    const std::string kept = FolderOf(pages.DataFolder());
     for (int number = 0; number < pages.Count(); ++number) {
         TButtonsMemo& page = *pages.Pages[number];
         const std::string path = page.FilePath();
-        const std::string writtenPath = KeptPath(path, "written");
+        const std::string writtenPath = KeptPathIn(kept, path, "written");
         struct stat st = {};
         if (::stat(writtenPath.c_str(), &st) != 0) {
             continue;
@@ -117,7 +124,7 @@ std::vector<int> MergeReplacedWrites(TTabMemo& pages)
             continue; // the own write is the page on disk
         }
         std::optional<std::string> written = ReadWholeFile(writtenPath);
-        std::optional<std::string> read = ReadWholeFile(KeptPath(path, "read"));
+        std::optional<std::string> read = ReadWholeFile(KeptPathIn(kept, path, "read"));
         const std::optional<DataFileGuard::TKnownVersions> now = DataFileGuard::KnownVersions(path);
         if (!written || !read || (now && now->Read == *written)) {
             continue;
