@@ -699,7 +699,7 @@ The unsaved memos could not be rescued:
     </message>
     <message>
         <source>回覧ﾓｰﾄﾞ</source>
-        <translation>View mode</translation>
+        <translation>Viewing</translation>
     </message>
     <message>
         <source>「回覧」と「書き込み可」をトグルで切り替える</source>
@@ -751,7 +751,7 @@ The unsaved memos could not be rescued:
     </message>
     <message>
         <source>ｺﾋﾟｰ 2</source>
-        <translation>Copy 2</translation>
+        <translation>Copy2</translation>
     </message>
     <message>
         <source>２行目以降をコピー</source>
@@ -1028,6 +1028,10 @@ The unsaved memos could not be rescued:
     <message>
         <source> NUL 文字 %1 個を空白に置換</source>
         <translation> %1 NUL characters replaced by spaces</translation>
+    </message>
+    <message>
+        <source>Rivuka&#x3000;-&#x3000;</source>
+        <translation>Rivuka - </translation>
     </message>
 </context>
 <context>
