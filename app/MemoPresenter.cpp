@@ -1,5 +1,6 @@
 #include "MemoPresenter.h"
 
+#include "MemoSeals.h"
 #include "ShiftJisBytes.h"
 
 namespace {
@@ -42,7 +43,7 @@ void TMemoPresenter::ShowFirst()
     View.ShowPage(PageSet->GetTabIndex());
     ShowButtonCaptions();
     TButtonsMemo& page = Page();
-    Editor.ShowText(page.GetCurrentMemo());
+    Editor.ShowText(ShownText());
     Editor.SetTopPos(page.GetCurrentTopPos());
     View.ShowSelectedSlot(CurrentSlot());
 }
@@ -50,7 +51,7 @@ void TMemoPresenter::ShowFirst()
 void TMemoPresenter::ShowCurrentMemo()
 {
     TButtonsMemo& page = Page();
-    Editor.ShowText(page.GetCurrentMemo());
+    Editor.ShowText(ShownText());
     Editor.SetTopPos(page.GetCurrentTopPos());
     View.ShowSelectedSlot(CurrentSlot());
     ShowCaretStatus();
@@ -61,7 +62,7 @@ void TMemoPresenter::CommitCurrentMemo()
     if (Trim)
         RemoveLeadingEmptyLines();
     TButtonsMemo& page = Page();
-    page.SetCurrentMemo(Editor.GetText());
+    page.SetCurrentMemo(TextForSlot());
     View.ShowCaption(CurrentSlot(), page.GetCurrentCaption());
     page.SetCurrentTopPos(Editor.GetTopPos());
 }
@@ -91,8 +92,9 @@ void TMemoPresenter::SetReadOnly(bool on)
 
 void TMemoPresenter::SetWriteMode(bool on)
 {
-    // What cannot be saved is not to be typed either.
-    if (on && ReadOnlyData)
+    // What cannot be saved is not to be typed either; nor a sealed memo that is not
+    // open (its editor shows a line that is no part of it).
+    if (on && (ReadOnlyData || !CurrentOpenable()))
         return;
     Editor.SetWritable(on);
     if (!on)
@@ -255,4 +257,60 @@ void TMemoPresenter::Hold(const THeldMemo& held)
         return;
     Temp = held;
     View.ShowStatus(0, Temp.Caption);
+}
+
+std::string TMemoPresenter::ShownText()
+{
+    const std::string& stored = PageSet->Current().GetCurrentMemo();
+    if (!Seals) {
+        ShownClosed = false;
+        return stored;
+    }
+    TShownMemo shown = Seals->Show(stored);
+    ShownClosed = shown.State == TSealState::Locked || shown.State == TSealState::Damaged;
+    return std::move(shown.Text);
+}
+
+std::string TMemoPresenter::TextForSlot() const
+{
+    const std::string& stored = PageSet->Current().GetCurrentMemo();
+    // The editor shows the lock or damage line: nothing of it goes into the slot,
+    // even when the key was opened since.
+    if (ShownClosed)
+        return stored;
+    std::string text = Editor.GetText();
+    return Seals ? Seals->Commit(stored, text) : text;
+}
+
+TSealState TMemoPresenter::CurrentSealState() const
+{
+    return Seals ? Seals->StateOf(PageSet->Current().GetCurrentMemo()) : TSealState::Plain;
+}
+
+bool TMemoPresenter::CurrentOpenable() const
+{
+    if (ShownClosed)
+        return false;
+    const TSealState state = CurrentSealState();
+    return state == TSealState::Plain || state == TSealState::Opened;
+}
+
+bool TMemoPresenter::SetSealed(int slot, bool sealed)
+{
+    TButtonsMemo& page = Page();
+    if (!Seals || ReadOnlyData || slot < 0 || slot >= SlotCount)
+        return false;
+    CommitCurrentMemo();
+    const std::string stored = page.Memos[slot];
+    const TSealState state = Seals->StateOf(stored);
+    if (sealed && state == TSealState::Plain && Seals->Keys().CanSeal())
+        page.SetMemo(slot, Seals->Seal(stored));
+    else if (!sealed && state == TSealState::Opened)
+        page.SetMemo(slot, *Seals->Unseal(stored));
+    else
+        return false;
+    View.ShowCaption(slot, page.GetCaption(slot));
+    if (slot == CurrentSlot())
+        Editor.ShowText(ShownText());
+    return true;
 }

@@ -59,3 +59,20 @@ public:
 private:
     TSealKeys& FKeys;
 };
+
+// The sealing of a run on a data folder: the keyring, the folder's keys and the
+// seals, made together; the session owns one.
+struct TSealRun
+{
+    explicit TSealRun(const std::string& dataFolder)
+        : Keys(dataFolder, nullptr)
+        , Seals(Keys)
+    {
+    }
+    // The setting read at the start: whether the keys are kept in the keyring.
+    void KeepKeysInKeyring(bool on) { Keys.SetKeyring(on ? &Keyring : nullptr); }
+
+    TSealKeyring Keyring;
+    TSealKeys Keys;
+    TMemoSeals Seals;
+};
