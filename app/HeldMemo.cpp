@@ -4,6 +4,7 @@
 #include "DataFileNames.h"
 #include "IniStore.h"
 #include "MachineState.h"
+#include "SecretMark.h"
 #include "TabMemo.h"
 
 #include <sys/stat.h>
@@ -23,6 +24,7 @@ THeldMemo THeldMemo::Read(const std::string& path)
     const std::vector<std::string> caption = DecodeCommaText(ini.ReadTextView(Section, "Caption", {}));
     if (!caption.empty())
         held.Caption = caption.front();
+    held.Secret = SecretMark::Read(ini, Section);
     return held;
 }
 
@@ -64,6 +66,7 @@ void THeldMemo::Write(const std::string& path) const
     ini.WriteText(Section, "Memo", EncodeTextAsCommaText(Memo));
     ini.WriteInteger(Section, "TopPos", Memo.empty() ? 0 : TopPos);
     ini.WriteText(Section, "Caption", Memo.empty() ? std::string() : EncodeCommaText({Caption}));
+    SecretMark::Write(ini, Section, !Memo.empty() && Secret);
     // The state folder is made at the first memo held.
     if (const std::size_t slash = path.rfind('/'); slash != std::string::npos && slash > 0)
         MachineState::MakePrivateFolders(path.substr(0, slash));

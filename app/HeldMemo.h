@@ -7,7 +7,8 @@
 //
 // Section "TempMemo": "Memo" is the text as comma text (as a page data file keeps
 // a memo), "TopPos" its top position, "Caption" the caption the status bar
-// showed for it (comma text, so its blanks survive). Other sections and keys of
+// showed for it (comma text, so its blanks survive), "Secret" its secret mark
+// (SecretMark.h: written only for a secret memo). Other sections and keys of
 // the file are kept as they are.
 #pragma once
 
@@ -20,6 +21,7 @@ struct THeldMemo
     std::string Memo; // code page 932; empty: nothing held
     int TopPos = 0;
     std::string Caption;
+    bool Secret = false;
 
     // Nothing held when the file or the section is missing. Throws RivukaError
     // when the file exists but cannot be read.

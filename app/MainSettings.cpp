@@ -27,10 +27,12 @@ const TSettingRow Rows[] = {
     {"Font", "Size", &S::FontSize, 9},
     {"Font", "Name", &S::FontName, DefaultFont},
     {"Option", "WebBrowser", &S::WebBrowser, ""},
+    {"Option", "SecretClearSeconds", &S::SecretClearSeconds, 20, false},
     {"Option", "BackupSizeMB", &S::BackupSizeMB, EarlierVersions::DefaultSizeBudgetMB, false},
     {"Option", "TrayIcon", &S::TrayIcon, false, false},
     {"Option", "GlobalKey", &S::GlobalKey, "", false},
     {"Option", "SealKeyring", &S::SealKeyring, true, false},
+    {"Option", "Language", &S::Language, "", false},
 };
 
 // Calls use(field, default) with the row's field in s and its default, both of the same type.

@@ -31,6 +31,7 @@ struct TMainSettings
     int FontSize;
     std::string FontName;
     std::string WebBrowser;
+    int SecretClearSeconds; // until a secret copy leaves the clipboard; 0: never
     int BackupSizeMB; // the size budget of backup/ (EarlierVersions.h); 0: none
     // Newer keys of [Option]: the tray icon (the close box then hides the window)
     // and the global key as Qt's portable key text ("Ctrl+Alt+M"; empty: none).
@@ -39,6 +40,9 @@ struct TMainSettings
     // The data keys of sealed memos kept in the desktop's keyring, so that this
     // machine asks the passphrase once; off: once per run.
     bool SealKeyring;
+    // The language of the interface as chosen ("ja", "en"; empty: never chosen,
+    // InterfaceLanguage.h).
+    std::string Language;
 
     // "ＭＳ ゴシック" in code page 932: full-width letters, a half-width space.
     static std::string DefaultFontName();

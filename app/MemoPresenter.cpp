@@ -33,8 +33,10 @@ void TMemoPresenter::ShowTabTitles()
 void TMemoPresenter::ShowButtonCaptions()
 {
     TButtonsMemo& page = Page();
-    for (int i = 0; i < SlotCount; ++i)
+    for (int i = 0; i < SlotCount; ++i) {
         View.ShowCaption(i, page.GetCaption(i));
+        View.ShowSecret(i, page.IsSecret(i));
+    }
 }
 
 void TMemoPresenter::ShowFirst()
@@ -42,17 +44,28 @@ void TMemoPresenter::ShowFirst()
     ShowTabTitles();
     View.ShowPage(PageSet->GetTabIndex());
     ShowButtonCaptions();
-    TButtonsMemo& page = Page();
-    Editor.ShowText(ShownText());
-    Editor.SetTopPos(page.GetCurrentTopPos());
+    ShowMemoText();
+    Editor.SetTopPos(Page().GetCurrentTopPos());
     View.ShowSelectedSlot(CurrentSlot());
+}
+
+void TMemoPresenter::ShowMemoText()
+{
+    const int tab = PageSet->GetTabIndex();
+    const int slot = CurrentSlot();
+    const bool sameMemo = tab == ShownPage && slot == ShownSlot;
+    ShownPage = tab;
+    ShownSlot = slot;
+    TButtonsMemo& page = Page();
+    // A sealed memo is secret wherever it is shown, mark or not.
+    const bool secret = page.IsCurrentSecret() || IsSealedMemo(page.GetCurrentMemo());
+    Editor.ShowMemoText(ShownText(), secret, sameMemo);
 }
 
 void TMemoPresenter::ShowCurrentMemo()
 {
-    TButtonsMemo& page = Page();
-    Editor.ShowText(ShownText());
-    Editor.SetTopPos(page.GetCurrentTopPos());
+    ShowMemoText();
+    Editor.SetTopPos(Page().GetCurrentTopPos());
     View.ShowSelectedSlot(CurrentSlot());
     ShowCaretStatus();
 }
@@ -213,8 +226,10 @@ void TMemoPresenter::Down()
     CommitCurrentMemo();
     TButtonsMemo& page = Page();
     if (Reorder) {
-        if (page.MoveDown())
+        if (page.MoveDown()) {
+            ShownSlot = CurrentSlot(); // the same memo, in its new slot
             View.ShowSelectedSlot(CurrentSlot());
+        }
     } else if (!Temp.Memo.empty()) {
         View.ShowStatus(3, TempMemoInUse);
     } else {
@@ -222,8 +237,12 @@ void TMemoPresenter::Down()
         View.ShowStatus(0, Temp.Caption);
         Temp.Memo = page.GetCurrentMemo();
         Temp.TopPos = Editor.GetTopPos();
+        Temp.Secret = page.IsCurrentSecret();
         page.ClearCurrent();
+        ShownSlot = -1; // what comes into this slot is another memo
         Editor.Clear();
+        ShownClosed = false;
+        Editor.SetSecret(false);
     }
     ShowButtonCaptions();
 }
@@ -236,8 +255,10 @@ void TMemoPresenter::Up()
     CommitCurrentMemo();
     TButtonsMemo& page = Page();
     if (Reorder) {
-        if (page.MoveUp())
+        if (page.MoveUp()) {
+            ShownSlot = CurrentSlot();
             View.ShowSelectedSlot(CurrentSlot());
+        }
         ShowButtonCaptions();
         return;
     }
@@ -245,6 +266,7 @@ void TMemoPresenter::Up()
         return;
     page.SetCurrentMemo(Temp.Memo);
     page.SetCurrentTopPos(Temp.TopPos);
+    page.SetCurrentSecret(Temp.Secret);
     ShowCurrentMemo();
     Temp = {};
     View.ShowStatus(0, Temp.Caption);
@@ -310,7 +332,20 @@ bool TMemoPresenter::SetSealed(int slot, bool sealed)
     else
         return false;
     View.ShowCaption(slot, page.GetCaption(slot));
+    if (sealed)
+        SetSecret(slot, true);
     if (slot == CurrentSlot())
-        Editor.ShowText(ShownText());
+        ShowMemoText();
     return true;
+}
+
+void TMemoPresenter::SetSecret(int slot, bool on)
+{
+    TButtonsMemo& page = Page();
+    if (ReadOnlyData || slot < 0 || slot >= SlotCount || page.IsSecret(slot) == on)
+        return;
+    page.SetSecret(slot, on);
+    if (slot == CurrentSlot())
+        Editor.SetSecret(on);
+    View.ShowSecret(slot, on);
 }

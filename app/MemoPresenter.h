@@ -30,6 +30,11 @@ public:
     virtual std::string GetText() const = 0;
     // Replaces the text only when it differs; repainting is held back meanwhile.
     virtual void ShowText(const std::string& text) = 0;
+    // ShowText for a memo with its secret mark: a secret memo is shown masked.
+    // sameMemo: the memo shown before is this one, so a 「表示」 in force stays.
+    virtual void ShowMemoText(const std::string& text, bool /*secret*/, bool /*sameMemo*/) { ShowText(text); }
+    // The memo shown was marked or unmarked secret; its text stays as it is.
+    virtual void SetSecret(bool /*on*/) {}
     virtual void Clear() = 0;
     virtual int LineCount() const = 0;
     virtual std::string GetLine(int index) const = 0;
@@ -51,6 +56,8 @@ public:
     virtual void ShowTabTitle(int page, const std::string& title) = 0;
     virtual void ShowPage(int page) = 0; // the tab of the current page
     virtual void ShowCaption(int slot, const std::string& caption) = 0;
+    // The lock mark on a button; a view without one ignores it.
+    virtual void ShowSecret(int /*slot*/, bool /*on*/) {}
     virtual void ShowSelectedSlot(int slot) = 0; // its button down, the others up
     virtual void ShowWriteMode(bool on) = 0;
     virtual void ShowReorderMode(bool on) = 0;
@@ -127,12 +134,20 @@ public:
     const THeldMemo& Held() const { return Temp; }
     const std::string& HeldMemo() const { return Temp.Memo; }
     int HeldTopPos() const { return Temp.TopPos; }
+    bool HeldSecret() const { return Temp.Secret; }
     // Takes a memo held at the end of an earlier run; an empty one changes nothing.
     void Hold(const THeldMemo& held);
 
     // Called after every commit on leaving write mode (the journal of the typed
     // memo is not needed then).
     void SetCommitted(std::function<void()> committed) { Committed = std::move(committed); }
+
+    // ---- the secret mark ----
+    bool CurrentSecret() const { return PageSet->Current().IsCurrentSecret(); }
+    // Marks or unmarks the memo in slot of the current page: its button's lock
+    // mark, and the editor's mask when it is the memo shown. Nothing in a data
+    // folder that cannot be written.
+    void SetSecret(int slot, bool on);
 
     // ---- sealed memos (MemoSeals.h) ----
     // The run's seals; not owned, they outlive the presenter. None: no memo is
@@ -144,13 +159,16 @@ public:
     // The editor's text as its slot would take it now: a sealed memo sealed (the
     // stored bytes while unchanged). What the crash journal keeps.
     std::string TextForSlot() const;
-    // Seals the plain memo in slot of the current page (a key must be open), or
-    // opens the seal of an opened one for good; commits the editor first. False when
-    // the memo is not in the state for it.
+    // Seals the plain memo in slot of the current page (a key must be open; the
+    // memo becomes secret too), or opens the seal of an opened one for good (its
+    // secret mark stays); commits the editor first. False when the memo is not in
+    // the state for it.
     bool SetSealed(int slot, bool sealed);
 
 private:
     void RemoveLeadingEmptyLines();
+    // The current memo into the editor, with its secret mark.
+    void ShowMemoText();
     // What the editor shows for the current memo (a sealed one opened, or its
     // caption and the line that says why not).
     std::string ShownText();
@@ -164,6 +182,8 @@ private:
     bool AlignLeft = true;
     bool Reorder = true;
     THeldMemo Temp; // the temporary memory; its caption shows in status panel 0 while it holds a memo
+    int ShownPage = -1; // the memo in the editor, for 「表示」 to end when it changes
+    int ShownSlot = -1;
     std::function<void()> Committed;
     TMemoSeals* Seals = nullptr;
     bool ShownClosed = false; // the editor shows a sealed memo's lock or damage line

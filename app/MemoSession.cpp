@@ -2,6 +2,7 @@
 
 #include "DataFileNames.h"
 #include "EarlierVersions.h"
+#include "ErrorText.h"
 #include "FileNameEx.h"
 #include "HeldMemo.h"
 #include "MemoSeals.h"
@@ -81,14 +82,14 @@ bool TMemoSession::SaveBeforeClose(const TAsk& askAfterSave, const TAsk& askAfte
             CommitAndWriteFiles();
             return true;
         } catch (const std::exception& error) {
-            const TSaveFailureChoice choice = askAfterSave(SaveFailureQuestion(QString::fromUtf8(error.what())));
+            const TSaveFailureChoice choice = askAfterSave(SaveFailureQuestion(ErrorText(error)));
             if (Unattended)
                 return true; // a signal dismissed the question: EndRun keeps the memos
             if (choice == TSaveFailureChoice::KeepOpen)
                 return false;
             if (choice == TSaveFailureChoice::RescueAndEnd) {
                 QString message;
-                if (KeepUnsavedMemos(error.what(), &message)) {
+                if (KeepUnsavedMemos(ErrorText(error), &message)) {
                     emit EndFailed(message);
                     RescuedAtClose = true;
                     return true;
@@ -115,7 +116,7 @@ bool TMemoSession::EndRun()
         return true;
     } catch (const std::exception& error) {
         QString message;
-        KeepUnsavedMemos(error.what(), &message);
+        KeepUnsavedMemos(ErrorText(error), &message);
         emit EndFailed(message);
         return false;
     }
@@ -130,12 +131,12 @@ void TMemoSession::SaveForSessionEnd()
         CommitAndWriteFiles();
     } catch (const std::exception& error) {
         QString message;
-        KeepUnsavedMemos(error.what(), &message);
+        KeepUnsavedMemos(ErrorText(error), &message);
         emit EndFailed(message);
     }
 }
 
-bool TMemoSession::KeepUnsavedMemos(const char* error, QString* message)
+bool TMemoSession::KeepUnsavedMemos(const QString& error, QString* message)
 {
     const THeldMemo held = Presenter->Held();
     TRescueChoice rescue;
@@ -144,11 +145,11 @@ bool TMemoSession::KeepUnsavedMemos(const char* error, QString* message)
         try {
             rescue = WriteRescue(Presenter->Pages(), held, Folder, TRescuePlaces::FromEnvironment(), std::time(nullptr));
         } catch (const std::exception& failure) {
-            rescueError = QString::fromUtf8(failure.what());
+            rescueError = ErrorText(failure);
         }
     }
     *message = ShutdownFailureMessage(
-        QString::fromUtf8(error), QFile::decodeName(rescue.Folder.c_str()), rescueError, rescue.Lasting);
+        error, QFile::decodeName(rescue.Folder.c_str()), rescueError, rescue.Lasting);
     // Said on stderr first: the message box may wait for somebody who is not there.
     std::fprintf(stderr, "Rivuka: %s\n", message->toUtf8().constData());
     std::fflush(stderr);

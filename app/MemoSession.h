@@ -95,7 +95,7 @@ private:
     void CommitAndWriteFiles();
     // The rescue folder and stderr; *message is what to show. False when the memos
     // were unsaved and no place took them.
-    bool KeepUnsavedMemos(const char* error, QString* message);
+    bool KeepUnsavedMemos(const QString& error, QString* message);
 
     std::string Folder;
     std::unique_ptr<TSealRun> Seal; // before the presenter, which uses its seals

@@ -135,14 +135,14 @@ void WriteInto(const std::string& folder, const TTabMemo& pages, const THeldMemo
             written.push_back(path);
             WriteWholeFile(path, text);
             if (ReadWholeFile(path) != text)
-                throw RivukaError("ファイル " + path + " を正しく書き込めませんでした");
+                throw RivukaError(TErrorCode::NotWrittenCorrectly, path);
         }
         if (!held.Memo.empty()) {
             const std::string path = folder + "/Rivuka.ini";
             written.push_back(path);
             held.Write(path);
             if (TIniStore(path).ReadText("TempMemo", "Memo", {}) != EncodeTextAsCommaText(held.Memo))
-                throw RivukaError("ファイル " + path + " を正しく書き込めませんでした");
+                throw RivukaError(TErrorCode::NotWrittenCorrectly, path);
         }
     } catch (const RivukaError&) {
         for (const std::string& path : written)
@@ -180,11 +180,11 @@ std::string MakeNewFolder(const std::string& choice)
 TRescueChoice WriteRescue(const TTabMemo& pages, const THeldMemo& held, const std::string& dataFolder,
     const TRescuePlaces& places, std::time_t now)
 {
-    std::string lastError = "保存していないメモを退避するフォルダがありません";
+    RivukaError lastError(TErrorCode::NoRescueFolder);
     for (TRescueChoice choice : RescueFolderChoices(dataFolder, places, now)) {
         const std::string folder = MakeNewFolder(choice.Folder);
         if (folder.empty()) {
-            lastError = "フォルダ " + choice.Folder + " を作成できません";
+            lastError = RivukaError(TErrorCode::CannotCreateFolder, choice.Folder);
             continue;
         }
         try {
@@ -192,8 +192,8 @@ TRescueChoice WriteRescue(const TTabMemo& pages, const THeldMemo& held, const st
             choice.Folder = folder;
             return choice;
         } catch (const RivukaError& error) {
-            lastError = error.what();
+            lastError = error;
         }
     }
-    throw RivukaError(lastError);
+    throw lastError;
 }

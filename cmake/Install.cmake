@@ -5,6 +5,7 @@ include(GNUInstallDirs)
 
 install(TARGETS rivuka RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/docs/guide.html DESTINATION ${RIVUKA_GUIDE_DIR})
+install(FILES ${RIVUKA_QM_FILES} DESTINATION ${RIVUKA_TRANSLATIONS_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/data/rivuka.desktop
   DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/rivuka.svg
@@ -59,7 +60,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4, fonts-ipafont-gothic")
 # The Wayland platform plugin is a plugin, which dpkg-shlibdeps does not see either.
-# The tool menu starts a calculator and a terminal when one is installed.
+# The tool menu starts a calculator and a terminal when one is installed. Qt's own
+# catalogues put the font dialog and the box buttons in the interface's language.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
-  "qt6-wayland, gnome-calculator | kcalc | mate-calc | galculator | qalculate-gtk | x11-apps, x-terminal-emulator")
+  "qt6-wayland, qt6-translations-l10n, gnome-calculator | kcalc | mate-calc | galculator | qalculate-gtk | x11-apps, x-terminal-emulator")
 include(CPack)

@@ -13,7 +13,7 @@ JapaneseCode DetectJapaneseCode(std::string_view text);
 
 // The text in Shift_JIS: codes 2-4 and 7-10 are converted, every other code leaves the
 // text as it is. A character that has no Shift_JIS form becomes "?", and so does a
-// malformed sequence. Throws RivukaError("UTF8の文字列変換に失敗しました.") when a
+// malformed sequence. Throws RivukaError Utf8Conversion when a
 // text taken for UTF-8 holds no well-formed UTF-8 character at all.
 std::string ToShiftJis(std::string_view text);
 

@@ -8,7 +8,7 @@ IconvConverter::IconvConverter(const char* toCode, const char* fromCode)
     : cd_(iconv_open(toCode, fromCode))
 {
     if (cd_ == reinterpret_cast<iconv_t>(-1))
-        throw RivukaError(std::string("文字コード変換を開始できません: ") + fromCode + " -> " + toCode);
+        throw RivukaError(TErrorCode::NoConversion, std::string(fromCode) + " -> " + toCode);
 }
 
 IconvConverter::~IconvConverter()

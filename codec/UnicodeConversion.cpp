@@ -100,7 +100,7 @@ std::string Utf8ToShiftJis(std::string_view text)
         &decodedAny);
     // The NUL itself is a character: only text with none at all has failed.
     if (!decodedAny && !endsAtNul && !text.empty())
-        throw RivukaError("UTF8の文字列変換に失敗しました.");
+        throw RivukaError(TErrorCode::Utf8Conversion);
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ClipboardText.h"
 #include "MemoEdit.h"
+#include "SecretClipboard.h"
 #include "ShiftJisBytes.h"
 #include "ShownFont.h"
 #include "SjisBridge.h"
@@ -66,9 +67,80 @@ void TEditSupport::SetText(const std::string& input)
 {
     std::string text = input;
     Editor->ReplaceNul(text);
-    if (text == Editor->TextBytes())
+    const bool mask = MaskWanted();
+    if (text == Editor->TextBytes() && mask == Editor->Masked())
         return;
-    Editor->SetTextBytes(text);
+    if (mask)
+        Editor->SetMaskedTextBytes(text);
+    else
+        Editor->SetTextBytes(text);
+}
+
+// ---- secret memos ----
+
+void TEditSupport::SetSecret(bool on)
+{
+    SecretOn = on;
+    Editor->SetSecretHint(on);
+    ApplyMask();
+}
+
+void TEditSupport::PrepareSecret(bool secret, bool showClear)
+{
+    SecretOn = secret;
+    ShowClear = showClear;
+    Editor->SetSecretHint(secret);
+}
+
+void TEditSupport::SetShowSecret(bool on)
+{
+    ShowClear = on;
+    ApplyMask();
+}
+
+bool TEditSupport::Masked() const
+{
+    return Editor->Masked();
+}
+
+bool TEditSupport::MaskWanted() const
+{
+    return SecretOn && !ShowClear && !(ClearWhenWritable && !Editor->isReadOnly());
+}
+
+void TEditSupport::ApplyMask()
+{
+    const bool mask = MaskWanted();
+    if (mask == Editor->Masked())
+        return;
+    // The mask keeps every character in its place, so the caret and the view stay.
+    const QTextCursor before = Editor->textCursor();
+    const int anchor = before.anchor();
+    const int position = before.position();
+    const int across = Editor->horizontalScrollBar()->value();
+    const int down = Editor->verticalScrollBar()->value();
+    const std::string text = Editor->TextBytes();
+    BeginUpdate();
+    if (mask)
+        Editor->SetMaskedTextBytes(text);
+    else
+        Editor->SetTextBytes(text);
+    QTextCursor cursor(Editor->document());
+    cursor.setPosition(anchor);
+    cursor.setPosition(position, QTextCursor::KeepAnchor);
+    Editor->setTextCursor(cursor);
+    Editor->horizontalScrollBar()->setValue(across);
+    Editor->verticalScrollBar()->setValue(down);
+    EndUpdate();
+}
+
+void TEditSupport::OfferSecretText(const std::string& text)
+{
+    const QString shown = SjisToQString(text);
+    if (SecretCopies)
+        SecretCopies->Offer(shown);
+    else
+        QGuiApplication::clipboard()->setMimeData(SecretClipboard::MimeFor(shown, true));
 }
 
 void TEditSupport::Clear()
@@ -212,6 +284,7 @@ bool TEditSupport::IsReadOnly() const
 void TEditSupport::SetWritable(bool on)
 {
     Editor->SetWritableLook(on);
+    ApplyMask();
     // Nothing typed before view mode can be undone after it.
     if (!on)
         Editor->document()->clearUndoRedoStacks();
@@ -262,9 +335,27 @@ void TEditSupport::SetFontName(const std::string& name)
 
 // ---- clipboard and editing ----
 
+namespace {
+
+// A copy of the selection has LF line ends, as the editor's own copy gives them.
+std::string WithLfLineEnds(std::string text)
+{
+    std::size_t at = 0;
+    while ((at = text.find("\r\n", at)) != std::string::npos)
+        text.erase(at, 1);
+    return text;
+}
+
+} // namespace
+
 void TEditSupport::CopyToClipboard()
 {
-    Editor->copy();
+    if (SecretOn) {
+        if (SelLength() > 0)
+            OfferSecretText(WithLfLineEnds(GetSelText()));
+    } else {
+        Editor->copy();
+    }
     Focus();
 }
 
@@ -272,7 +363,14 @@ void TEditSupport::CutToClipboard()
 {
     if (IsReadOnly())
         return;
-    Editor->cut();
+    if (SecretOn) {
+        if (SelLength() > 0) {
+            OfferSecretText(WithLfLineEnds(GetSelText()));
+            Editor->textCursor().removeSelectedText();
+        }
+    } else {
+        Editor->cut();
+    }
     Focus();
 }
 
@@ -382,7 +480,9 @@ void TEditSupport::SetSelection(int start, int length)
 
 std::string TEditSupport::GetSelText() const
 {
-    return TMemoEdit::ToMemoBytes(Editor->textCursor().selectedText());
+    // Through the editor's bytes, which are the memo's own while it is masked.
+    const QTextCursor cursor = Editor->textCursor();
+    return Editor->BytesBetween(cursor.selectionStart(), cursor.selectionEnd());
 }
 
 void TEditSupport::ReplaceSelection(const std::string& input)
@@ -416,6 +516,10 @@ std::string TEditSupport::ReadClipboardText() const
 
 void TEditSupport::WriteClipboardText(const std::string& text)
 {
+    if (SecretOn) {
+        OfferSecretText(text);
+        return;
+    }
     QGuiApplication::clipboard()->setText(SjisToQString(text));
 }
 

@@ -36,6 +36,7 @@
 
 class QWidget;
 class TMemoEdit;
+class TSecretClipboard;
 struct TTitleFetch;
 
 class TEditSupport
@@ -52,6 +53,12 @@ public:
     std::function<void(const QString&)> ShowStatus;
     // The bounds of every download (time-outs, body size).
     TDownloadOptions DownloadLimits;
+    // Where copies of secrets go to be cleared in time (SecretClipboard.h); not
+    // owned. Unset: they carry the hint but are never cleared.
+    TSecretClipboard* SecretCopies = nullptr;
+    // Write mode shows a secret memo in clear (the main window); off: the mask
+    // stays while typing (the viewer, whose editor is always writable).
+    bool ClearWhenWritable = true;
 
     // The double-click emulation, shared by every instance. ClickDeadline is an
     // unsigned 32-bit millisecond tick count; 0 means not armed.
@@ -71,6 +78,21 @@ public:
     // Removes the line and the line break ending it; the last line is only emptied;
     // an index outside the lines does nothing.
     void DeleteLine(int index);
+
+    // ---- secret memos (EditSupport.cpp) ----
+    // The text shown is a secret memo's: masked (SecretMask.h) unless shown in clear
+    // or in write mode, and every copy from it goes out as a secret.
+    void SetSecret(bool on);
+    bool Secret() const { return SecretOn; }
+    // The state of SetSecret and SetShowSecret for the text the next SetText shows;
+    // the text shown now stays as it is (a memo about to be replaced).
+    void PrepareSecret(bool secret, bool showClear);
+    // The 「表示」 toggle: the secret memo in clear until it is set off again.
+    void SetShowSecret(bool on);
+    bool ShowsSecret() const { return ShowClear; }
+    bool Masked() const;
+    // Offers text as a secret copy, line ends as they are: with the hint, cleared in time.
+    void OfferSecretText(const std::string& text);
 
     // ---- view (EditSupport.cpp) ----
     void BeginUpdate(); // suspends repainting; nests
@@ -148,6 +170,7 @@ public:
     // ---- links and web (CaretLine: EditSupport.cpp; the rest: EditSupportWeb.cpp) ----
     // The line holding the selection end, at most its first 4,096 bytes.
     std::string CaretLine() const;
+    // The word under the caret, copied as a secret whatever the memo.
     std::string CopyWordAtCaret();
     void OpenLinkAtCaret();
     void OpenUrl(const std::string& url);
@@ -180,13 +203,19 @@ public:
     // are reported by the editor. Empty when the clipboard holds no text. Throws
     // RivukaError as ToShiftJis does.
     std::string ReadClipboardText() const;
+    // A secret memo's text goes out as OfferSecretText does.
     void WriteClipboardText(const std::string& text);
     static bool ClipboardHasText();
 
 private:
+    bool MaskWanted() const;
+    // Shows the editor's text masked or in clear as the state asks, caret and view kept.
+    void ApplyMask();
     // FetchTitle with the fetch's whole outcome.
     TTitleFetch FetchTitleTold(const std::string& url);
 
+    bool SecretOn = false;
+    bool ShowClear = false;
     // The editor's family as SetFontName or SetFont named it; empty until then.
     QString NamedFamily;
 };

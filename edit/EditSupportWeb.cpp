@@ -22,7 +22,8 @@ const std::string NoTitleText
 std::string TEditSupport::CopyWordAtCaret()
 {
     const std::string token = WordAtColumn(CaretLine(), static_cast<std::size_t>(std::max(0, CaretColumn())));
-    WriteClipboardText(token);
+    // The toggle is for passwords: its word stays out of clipboard histories.
+    OfferSecretText(token);
     return token;
 }
 

@@ -5,6 +5,8 @@
 #include "ColorNumber.h"
 #include "RivukaError.h"
 #include "ShiftJisBytes.h"
+#include "SecretClipboard.h"
+#include "SecretMask.h"
 #include "SjisBridge.h"
 
 #include <QInputMethodEvent>
@@ -123,6 +125,8 @@ TMemoEdit::TMemoEdit(QWidget* parent)
 
 void TMemoEdit::OnContentsChange(int position, int removed, int added)
 {
+    if (MaskOn && !Replacing)
+        FollowMaskedChange(position, removed, added);
     CacheValid = false;
     Index.OnContentsChange(position, removed, added);
     const QTextBlock block = document()->findBlock(position);
@@ -170,7 +174,7 @@ std::string TMemoEdit::JoinedBytes() const
     // The block separators write CR LF in the same pass; the byte index says
     // how long the result must be, and anything else (a lone CR or LF inside a
     // block) takes the careful way.
-    const QString raw = document()->toRawText();
+    const QString raw = SourceText();
     std::string bytes = QStringToSjisJoined(raw);
     if (bytes.size() != static_cast<std::size_t>(Index.Total()))
         return ToMemoBytes(raw);
@@ -178,6 +182,29 @@ std::string TMemoEdit::JoinedBytes() const
 }
 
 void TMemoEdit::SetTextBytes(const std::string& bytes)
+{
+    MaskOn = false;
+    Hidden.clear();
+    Shown.clear();
+    ShowBytes(bytes, SjisToQString(bytes));
+}
+
+void TMemoEdit::SetMaskedTextBytes(const std::string& bytes)
+{
+    // The document form of the text: each CR LF, lone CR or lone LF is one block
+    // break, as setPlainText makes it, so the hidden text and the document line up
+    // character for character.
+    QString raw = SjisToQString(bytes);
+    raw.replace(QStringLiteral("\r\n"), QString(QChar::ParagraphSeparator));
+    raw.replace(QChar(u'\r'), QChar::ParagraphSeparator);
+    raw.replace(QChar(u'\n'), QChar::ParagraphSeparator);
+    Shown = MaskSecretText(raw);
+    Hidden = std::move(raw);
+    MaskOn = true;
+    ShowBytes(bytes, Shown);
+}
+
+void TMemoEdit::ShowBytes(const std::string& bytes, const QString& shown)
 {
     // A text with more lines than the view has rows surely needs the vertical
     // scroll bar. It is put up before the text arrives: coming afterwards, it would
@@ -188,7 +215,9 @@ void TMemoEdit::SetTextBytes(const std::string& bytes)
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // The index follows no change while the whole text is replaced.
     Index.Invalidate();
-    setPlainText(SjisToQString(bytes));
+    Replacing = true;
+    setPlainText(shown);
+    Replacing = false;
     if (barNeeded)
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     LaidOutBlocks = 0;
@@ -199,6 +228,42 @@ void TMemoEdit::SetTextBytes(const std::string& bytes)
         CacheValid = true;
         Index.ResetToLines(bytes);
     }
+}
+
+void TMemoEdit::FollowMaskedChange(int position, int removedCount, int addedCount)
+{
+    // A change reported at the document's end may count its closing block mark,
+    // which no raw text holds.
+    const int end = document()->characterCount() - 1;
+    position = std::clamp(position, 0, static_cast<int>(Shown.size()));
+    const qsizetype removed = std::min<qsizetype>(removedCount, Shown.size() - position);
+    QTextCursor cursor(document());
+    cursor.setPosition(std::min(position, end));
+    cursor.setPosition(std::min(position + addedCount, end), QTextCursor::KeepAnchor);
+    const QString inserted = cursor.selectedText();
+    const qsizetype added = inserted.size();
+    // The document may report more than changed (a block merge reports the
+    // neighbours it rewrote): characters that came back as they were are the
+    // mask's, not new ones, and keep what they hide.
+    qsizetype same = 0;
+    qsizetype sameAtEnd = 0;
+    if (removed > 0 && added > 0) {
+        const QStringView before = QStringView(Shown).sliced(position, removed);
+        while (same < removed && same < added && before[same] == inserted[same])
+            ++same;
+        while (sameAtEnd < removed - same && sameAtEnd < added - same
+            && before[removed - 1 - sameAtEnd] == inserted[added - 1 - sameAtEnd])
+            ++sameAtEnd;
+    }
+    // Removed characters leave the hidden text at the same place; added ones are
+    // what was inserted, in clear.
+    Hidden.replace(position + same, removed - same - sameAtEnd, inserted.sliced(same, added - same - sameAtEnd));
+    Shown.replace(position, removed, inserted);
+}
+
+QString TMemoEdit::SourceText() const
+{
+    return MaskOn ? Hidden : document()->toRawText();
 }
 
 int TMemoEdit::ByteLength() const
@@ -392,6 +457,8 @@ std::string TMemoEdit::BytesBetween(int charStart, int charEnd) const
 {
     if (charEnd <= charStart)
         return {};
+    if (MaskOn)
+        return ToMemoBytes(Hidden.mid(charStart, charEnd - charStart));
     QTextCursor cursor(document());
     cursor.setPosition(charStart);
     cursor.setPosition(charEnd, QTextCursor::KeepAnchor);
@@ -537,7 +604,7 @@ void TMemoEdit::PasteMime(const QMimeData* mime)
     try {
         bytes = PastedTextBytes(mime, &replaced);
     } catch (const RivukaError& error) {
-        emit InsertFailed(QString::fromUtf8(error.what()));
+        emit InsertFailed(error);
         return;
     }
     ReportUnmappable(replaced);
@@ -551,11 +618,11 @@ void TMemoEdit::insertFromMimeData(const QMimeData* source)
 
 QMimeData* TMemoEdit::createMimeDataFromSelection() const
 {
-    QString text = textCursor().selectedText();
+    const QTextCursor cursor = textCursor();
+    QString text = MaskOn ? Hidden.mid(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart())
+                          : cursor.selectedText();
     text.replace(QChar(0x2029), QLatin1Char('\n'));
-    auto* mime = new QMimeData;
-    mime->setText(text);
-    return mime;
+    return SecretClipboard::MimeFor(text, HintOn);
 }
 
 void TMemoEdit::mousePressEvent(QMouseEvent* event)

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "BlockByteIndex.h"
+#include "RivukaError.h"
 
 #include <QPlainTextEdit>
 #include <string>
@@ -37,6 +38,20 @@ public:
     // Replaces the text and the undo history; the caret goes to the start.
     void SetTextBytes(const std::string& bytes);
     int ByteLength() const;
+
+    // A secret memo's masked view (SecretMask.h): the editor shows the mask, and
+    // everything that reads text (TextBytes, BytesBetween, copies, drags, the
+    // primary selection, SourceText) gives the memo's own text at the same
+    // positions. Changes made while masked (a deleted line, typing in the viewer)
+    // happen to the memo's text as well. SetTextBytes ends the mask.
+    void SetMaskedTextBytes(const std::string& bytes);
+    bool Masked() const { return MaskOn; }
+    // The document's raw text (U+2029 between blocks); while masked, the memo's own.
+    QString SourceText() const;
+    // Copies, drags and the primary selection carry the password-manager hint
+    // (SecretClipboard.h) while on: the text comes from a secret memo.
+    void SetSecretHint(bool on) { HintOn = on; }
+    bool SecretHint() const { return HintOn; }
 
     // Byte offset of a character position of the document, and back. A byte
     // inside a double-byte character, or between CR and LF, maps to the start of
@@ -89,8 +104,8 @@ signals:
     void UnmappableReplaced(int count);
     // NUL characters on their way in were replaced by spaces.
     void NulReplaced(int count);
-    // A paste or drop could not be converted (the message is for the user).
-    void InsertFailed(const QString& message);
+    // A paste or drop could not be converted (the window words the error).
+    void InsertFailed(const RivukaError& error);
     // After the control has handled the event (a double click counts as a press,
     // since the toolkit sends it in place of the second press).
     void MousePressed(Qt::MouseButton button);
@@ -101,7 +116,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
-    // Copy, cut and drag offer the selection as plain text only, lines ending in LF.
+    // Copy, cut and drag offer the selection as plain text only, lines ending in LF,
+    // with the password-manager hint for a secret memo.
     QMimeData* createMimeDataFromSelection() const override;
     void insertFromMimeData(const QMimeData* source) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -120,6 +136,8 @@ private:
     void EnsureLayoutThroughRow(int row) const;
     void OnContentsChange(int position, int removed, int added);
     std::string JoinedBytes() const;
+    // Replaces the document with shown, whose bytes (and lines) are those of bytes.
+    void ShowBytes(const std::string& bytes, const QString& shown);
     // Bytes that fit before the limit, given what the selection frees.
     int RoomForInput() const;
 
@@ -128,4 +146,11 @@ private:
     mutable bool CacheValid = false;
     mutable int LaidOutBlocks = 0; // blocks 0..LaidOutBlocks-1 have a layout
     int UpdateDepth = 0;
+    bool MaskOn = false;
+    bool HintOn = false;
+    bool Replacing = false; // the whole text is being set
+    QString Hidden; // while masked: the memo's raw text, character for character
+    QString Shown; // while masked: the document's raw text
+    // A change of the masked document made to the hidden text as well.
+    void FollowMaskedChange(int position, int removed, int added);
 };

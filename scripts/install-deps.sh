@@ -23,6 +23,9 @@ run_packages=(
   # keyring (the Secret Service through libsecret, which QtKeychain opens at run time;
   # KWallet)
   libsodium-dev qtkeychain-qt6-dev libsecret-1-0
+  # the translations: lupdate and lrelease with their CMake commands at build time,
+  # Qt's own catalogues (the font dialog, the message box buttons) at run time
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   # the global key on X11 (a key grab on the root window)
   libxcb1-dev
   # Japanese fonts standing in for the MS gothic fonts

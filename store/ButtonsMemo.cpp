@@ -7,6 +7,7 @@
 #include "IniStore.h"
 #include "RivukaError.h"
 #include "SafeFileWrite.h"
+#include "SecretMark.h"
 #include "ShiftJisBytes.h"
 #include "StringEx.h"
 
@@ -79,16 +80,19 @@ void TButtonsMemo::LoadFrom(std::shared_ptr<const TIniStore> store)
     const int index = store->ReadInteger("Tab", "ButtonIndex", 0);
     std::array<std::string_view, SlotCount> memos;
     std::array<int, SlotCount> topPos {};
+    std::array<bool, SlotCount> secret {};
     for (int slot = 0; slot < SlotCount; ++slot) {
         const std::string section = SlotSection(slot);
         memos[slot] = store->ReadTextView(section, "Memo", {});
         topPos[slot] = store->ReadInteger(section, "TopPos", 0);
+        secret[slot] = SecretMark::Read(*store, section);
     }
     Title = std::move(title);
     ButtonIndex = IsSlot(index) ? index : 0;
     NulBytesReplaced = store->NulBytesReplaced();
     Memos.Assign(std::move(store), memos);
     TopPos = topPos;
+    Secret = secret;
     // A file that held NUL bytes is written again with spaces in their place.
     Modified = NulBytesReplaced > 0;
     TextModified = false;
@@ -127,6 +131,7 @@ void TButtonsMemo::WriteValues(TIniStore& store) const
         const std::string section = SlotSection(slot);
         store.WriteText(section, "Memo", EncodeTextAsCommaText(Memos[slot]));
         store.WriteInteger(section, "TopPos", TopPos[slot]);
+        SecretMark::Write(store, section, Secret[slot]);
     }
 }
 
@@ -240,6 +245,31 @@ std::string TButtonsMemo::GetCurrentCaption() const
     return GetCaption(SelectedSlot());
 }
 
+bool TButtonsMemo::IsSecret(int index) const
+{
+    return IsSlot(index) && Secret[index];
+}
+
+void TButtonsMemo::SetSecret(int index, bool secret)
+{
+    if (!IsSlot(index) || Secret[index] == secret) {
+        return;
+    }
+    Secret[index] = secret;
+    Modified = true;
+    TextModified = true;
+}
+
+bool TButtonsMemo::IsCurrentSecret() const
+{
+    return Secret[SelectedSlot()];
+}
+
+void TButtonsMemo::SetCurrentSecret(bool secret)
+{
+    SetSecret(SelectedSlot(), secret);
+}
+
 bool TButtonsMemo::Exchange(int other)
 {
     const int selected = SelectedSlot();
@@ -248,6 +278,7 @@ bool TButtonsMemo::Exchange(int other)
     }
     Memos.Swap(selected, other);
     std::swap(TopPos[selected], TopPos[other]);
+    std::swap(Secret[selected], Secret[other]);
     ButtonIndex = other; // the selection travels with the memo
     Modified = true; // also when both memos were equal
     TextModified = true;
@@ -268,6 +299,7 @@ void TButtonsMemo::ClearCurrent()
 {
     SetCurrentMemo({});
     SetCurrentTopPos(0);
+    SetCurrentSecret(false);
 }
 
 void TButtonsMemo::ReloadCurrent()
@@ -277,5 +309,6 @@ void TButtonsMemo::ReloadCurrent()
     const std::string section = SlotSection(slot);
     std::string memo = ReadMemo(store, section);
     TopPos[slot] = store.ReadInteger(section, "TopPos", 0);
+    Secret[slot] = SecretMark::Read(store, section);
     Memos.Set(slot, std::move(memo));
 }

@@ -77,8 +77,15 @@ public:
     void SetCurrentTopPos(int topPos);
     std::string GetCaption(int index) const;
     std::string GetCurrentCaption() const;
+    // The secret mark of a memo (SecretMark.h): it belongs to the memo and moves
+    // with it. Setting a different mark changes the page as a text change does.
+    bool IsSecret(int index) const;
+    void SetSecret(int index, bool secret);
+    bool IsCurrentSecret() const;
+    void SetCurrentSecret(bool secret);
     bool MoveUp();
     bool MoveDown();
+    // Empties the selected slot: its text, top position and secret mark.
     void ClearCurrent();
     void ReloadCurrent();
 
@@ -86,6 +93,7 @@ public:
     int ButtonIndex = 0;
     TMemoSlots Memos; // read with Memos[slot]; changed through the operations
     std::array<int, SlotCount> TopPos {};
+    std::array<bool, SlotCount> Secret {}; // the memo's secret mark
     bool Modified = false;
     // Some memo text or the title changed since the page was read or saved; the
     // selection alone sets Modified only.

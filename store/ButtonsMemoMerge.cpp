@@ -93,7 +93,7 @@ bool TButtonsMemo::ReloadIfChangedOnDisk()
             const std::optional<TFileFingerprint> ours = DataFileGuard::AsRead(FilePath());
             EarlierVersions::Keep(FilePath(), known->OwnWrites.back(), ours ? ours->ModifiedNs : 0, std::time(nullptr));
         } catch (const RivukaError& error) {
-            DataFileGuard::NoteBackupError(error.what());
+            DataFileGuard::NoteBackupError(error);
         }
     }
     MergeWith(disk, *known);

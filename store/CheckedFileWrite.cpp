@@ -22,17 +22,17 @@ std::string WriteConflictCopy(const std::string& path, std::string_view bytes, s
             continue;
         }
         if (fd < 0) {
-            throw RivukaError("ファイル " + copy + " を作成できません");
+            throw RivukaError(TErrorCode::CannotCreate, copy);
         }
         ::fchmod(fd, 0600);
         const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
         if (::close(fd) != 0 || !written) {
             ::unlink(copy.c_str());
-            throw RivukaError("ストリームへの書き込みエラー");
+            throw RivukaError(TErrorCode::WriteError);
         }
         return copy;
     }
-    throw RivukaError("ファイル " + ConflictCopyPath(path, now) + " を作成できません");
+    throw RivukaError(TErrorCode::CannotCreate, ConflictCopyPath(path, now));
 }
 
 std::string ConflictCopyPath(const std::string& path, std::time_t now)
@@ -67,7 +67,7 @@ TCheckedWriteResult WriteCheckedFile(const std::string& path, std::optional<std:
         try {
             linked = EarlierVersions::KeepLinked(path, onDiskBytes->size(), onDiskPrint.ModifiedNs, now);
         } catch (const RivukaError& error) {
-            result.BackupError = error.what();
+            result.BackupError = error;
         }
         try {
             WriteWholeFile(path, bytes);
@@ -78,11 +78,11 @@ TCheckedWriteResult WriteCheckedFile(const std::string& path, std::optional<std:
             throw;
         }
         result.Wrote = true;
-        if (linked.empty() && result.BackupError.empty()) {
+        if (linked.empty() && !result.BackupError) {
             try {
                 EarlierVersions::KeepCopy(path, *onDiskBytes, onDiskPrint.ModifiedNs, now);
             } catch (const RivukaError& error) {
-                result.BackupError = error.what();
+                result.BackupError = error;
             }
         }
     }
@@ -170,11 +170,11 @@ void NoteConflictCopy(const std::string& path)
     registry.Notices.ConflictCopies.push_back(path);
 }
 
-void NoteBackupError(const std::string& message)
+void NoteBackupError(const RivukaError& error)
 {
     TRegistry& registry = Registry();
     const std::lock_guard<std::mutex> hold(registry.Lock);
-    registry.Notices.BackupErrors.push_back(message);
+    registry.Notices.BackupErrors.push_back(error);
 }
 
 std::optional<TFileFingerprint> AsRead(const std::string& path)
@@ -209,8 +209,8 @@ TCheckedWriteResult WriteDataFile(const std::string& path, std::optional<std::st
     if (!result.ConflictCopy.empty()) {
         registry.Notices.ConflictCopies.push_back(result.ConflictCopy);
     }
-    if (!result.BackupError.empty()) {
-        registry.Notices.BackupErrors.push_back(result.BackupError);
+    if (result.BackupError) {
+        registry.Notices.BackupErrors.push_back(*result.BackupError);
     }
     return result;
 }

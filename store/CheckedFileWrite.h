@@ -13,6 +13,7 @@
 //  - the bytes to write are the ones on disk: nothing is written.
 // Plain C++, no Qt.
 #include "FileFingerprint.h"
+#include "RivukaError.h"
 
 #include <ctime>
 #include <optional>
@@ -25,7 +26,7 @@ struct TCheckedWriteResult
     bool Wrote = false; // false: the file already held the bytes
     TFileFingerprint Written; // of the file as it now is
     std::string ConflictCopy; // path of the conflict copy made, or empty
-    std::string BackupError; // the message when no earlier version could be kept
+    std::optional<RivukaError> BackupError; // when no earlier version could be kept
 };
 
 // "<folder>/TabData_00.sync-conflict-YYYYMMDD-HHMMSS.ini" for ".../TabData_00.ini"
@@ -101,13 +102,13 @@ struct TMergedPage
 struct TNotices
 {
     std::vector<std::string> ConflictCopies; // paths
-    std::vector<std::string> BackupErrors; // messages
+    std::vector<RivukaError> BackupErrors;
     std::vector<TMergeConflict> MergeConflicts;
     std::vector<TMergedPage> MergedPages;
 };
 void NoteMergeConflict(TMergeConflict conflict);
 void NoteMergedPage(TMergedPage page);
-void NoteBackupError(const std::string& message);
+void NoteBackupError(const RivukaError& error);
 void NoteConflictCopy(const std::string& path);
 // The notices gathered since the last call, which empties them.
 TNotices TakeNotices();

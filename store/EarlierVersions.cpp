@@ -82,12 +82,12 @@ bool ParseVersionName(const TSplitName& of, const std::string& name, TEarlierVer
 
 [[noreturn]] void ThrowCannotCreate(const std::string& path)
 {
-    throw RivukaError("ファイル " + path + " を作成できません");
+    throw RivukaError(TErrorCode::CannotCreate, path);
 }
 
 [[noreturn]] void ThrowCannotWrite(const std::string& path, int error)
 {
-    throw RivukaError("ファイル " + path + " を作成できません\n" + FailureReasonText(error));
+    throw RivukaError(TErrorCode::CannotCreate, path, error);
 }
 
 // Writes a new private file at path (which must not exist) through a temporary name,

@@ -60,8 +60,7 @@ std::string KeepLinked(const std::string& dataFile, std::uint64_t size, std::int
 
 // Keeps bytes as a new file: the version of dataFile saved at savedAtNs (0: now)
 // and replaced at now; then prunes. Returns the new file's path. Throws RivukaError
-// "ファイル %s を作成できません" and a line with the reason (a full disk) when it
-// cannot be written whole; nothing is left behind then.
+// CannotCreate with the reason (a full disk) when it cannot be written whole; nothing is left behind then.
 std::string KeepCopy(const std::string& dataFile, std::string_view bytes, std::int64_t savedAtNs, std::time_t now);
 
 // KeepLinked, else KeepCopy.

@@ -203,6 +203,15 @@ void TIniStore::WriteFlag(std::string_view section, std::string_view key, bool v
     WriteText(section, key, value ? "1" : "0");
 }
 
+void TIniStore::DeleteKey(std::string_view section, std::string_view key)
+{
+    const std::size_t found = FindSection(section);
+    if (found == Sections.size()) {
+        return;
+    }
+    std::erase_if(Sections[found].Lines, [key](std::string_view line) { return KeyMatches(line, key); });
+}
+
 std::string TIniStore::FileText() const
 {
     std::size_t size = 0;

@@ -20,7 +20,7 @@ class TIniStore
 {
 public:
     // Opens the file at path: a missing file (or an empty path) gives an empty store;
-    // a file that exists but cannot be read throws RivukaError "ファイル %s は開けません".
+    // a file that exists but cannot be read throws RivukaError CannotOpen.
     explicit TIniStore(std::string path);
     // A store read from bytes; its UpdateFile writes to path (none when empty).
     static TIniStore FromBytes(std::string bytes, std::string path = {});
@@ -56,6 +56,8 @@ public:
     void WriteText(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int value);
     void WriteFlag(std::string_view section, std::string_view key, bool value);
+    // Removes the key's lines from the section; a missing key or section changes nothing.
+    void DeleteKey(std::string_view section, std::string_view key);
 
     // The bytes UpdateFile writes.
     std::string FileText() const;

@@ -69,7 +69,7 @@ void MakePrivateFolders(const std::string& folder)
     for (std::size_t at = folder.find('/', 1); ; at = folder.find('/', at + 1)) {
         const std::string part = folder.substr(0, at);
         if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) {
-            throw RivukaError("フォルダ " + folder + " を作成できません");
+            throw RivukaError(TErrorCode::CannotCreateFolder, folder);
         }
         if (at == std::string::npos) {
             break;
@@ -77,7 +77,7 @@ void MakePrivateFolders(const std::string& folder)
     }
     struct stat st = {};
     if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
-        throw RivukaError("フォルダ " + folder + " を作成できません");
+        throw RivukaError(TErrorCode::CannotCreateFolder, folder);
     }
 }
 

@@ -23,7 +23,7 @@ std::string FolderKey(const std::string& dataFolder);
 std::string StateFolderOf(const std::string& dataFolder);
 
 // Makes the state folder (and its parents) private (0700) when missing and returns
-// its path. Throws RivukaError "フォルダ %s を作成できません" when it cannot be made.
+// its path. Throws RivukaError CannotCreateFolder when it cannot be made.
 std::string MakeStateFolder(const std::string& dataFolder);
 
 // Makes folder and its missing parents (0700); throws as MakeStateFolder.

@@ -53,13 +53,13 @@ void Write(const std::string& dataFolder, const TRecoveryEntry& entry)
     const std::string temporary = path + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
-        throw RivukaError("ファイル " + path + " を作成できません");
+        throw RivukaError(TErrorCode::CannotCreate, path);
     }
     ::fchmod(fd, 0600);
     const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), path.c_str()) != 0) {
         ::unlink(temporary.c_str());
-        throw RivukaError("ストリームへの書き込みエラー");
+        throw RivukaError(TErrorCode::WriteError);
     }
 }
 

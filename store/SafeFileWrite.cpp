@@ -5,65 +5,26 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-std::string WithPath(std::string_view message, const std::string& path)
-{
-    std::string text(message);
-    const std::size_t at = text.find("%s");
-    if (at != std::string::npos) {
-        text.replace(at, 2, path);
-    }
-    return text;
-}
-
 [[noreturn]] void ThrowCannotOpen(const std::string& path)
 {
-    throw RivukaError(WithPath("ファイル %s は開けません", path));
-}
-
-// Why a call failed, in the program's words; errno's own text for the rare others.
-std::string ReasonText(int error)
-{
-    switch (error) {
-    case ENOSPC:
-        return "ディスクに空きがありません";
-    case EDQUOT:
-        return "ディスクの使用量の上限に達しました";
-    case EROFS:
-        return "読み取り専用のファイルシステムです";
-    case EACCES:
-    case EPERM:
-        return "書き込みが許可されていません";
-    case ENOENT:
-        return "フォルダがありません";
-    case ENOTDIR:
-        return "パスの途中にフォルダではないものがあります";
-    case EISDIR:
-        return "同じ名前のフォルダがあります";
-    case EFBIG:
-        return "ファイルが大きすぎます";
-    case EIO:
-        return "入出力エラーです";
-    default:
-        return std::string(std::strerror(error));
-    }
+    throw RivukaError(TErrorCode::CannotOpen, path);
 }
 
 // The message names the file and, on a line of its own, the reason.
 [[noreturn]] void ThrowCannotCreate(const std::string& path, int error)
 {
-    throw RivukaError(WithPath("ファイル %s を作成できません", path) + "\n" + ReasonText(error));
+    throw RivukaError(TErrorCode::CannotCreate, path, error);
 }
 
 [[noreturn]] void ThrowWriteError(const std::string& path, int error)
 {
-    throw RivukaError("ストリームへの書き込みエラー\n" + WithPath("ファイル %s", path) + "\n" + ReasonText(error));
+    throw RivukaError(TErrorCode::WriteError, path, error);
 }
 
 class FileDescriptor
@@ -144,11 +105,6 @@ bool WriteAll(int fd, std::string_view bytes)
         left -= static_cast<std::size_t>(n);
     }
     return true;
-}
-
-std::string FailureReasonText(int error)
-{
-    return ReasonText(error);
 }
 
 std::string TemporaryPathOf(const std::string& path)

@@ -6,6 +6,7 @@
 #include "IniStore.h"
 #include "RivukaError.h"
 #include "SafeFileWrite.h"
+#include "SecretMark.h"
 #include "ShiftJisBytes.h"
 #include "StringEx.h"
 
@@ -17,7 +18,7 @@ std::shared_ptr<const TIniStore> OpenVersion(const std::string& versionPath)
 {
     std::optional<std::string> bytes = ReadWholeFile(versionPath);
     if (!bytes) {
-        throw RivukaError("ファイル " + versionPath + " は開けません");
+        throw RivukaError(TErrorCode::CannotOpen, versionPath);
     }
     return std::make_shared<const TIniStore>(TIniStore::FromBytes(std::move(*bytes)));
 }
@@ -38,7 +39,8 @@ std::vector<int> DifferingSlots(const TButtonsMemo& page, const std::string& ver
     const std::shared_ptr<const TIniStore> version = OpenVersion(versionPath);
     std::vector<int> slots;
     for (int slot = 0; slot < SlotCount; ++slot) {
-        if (NormalizeLineBreaks(page.Memos[slot]) != MemoIn(*version, slot)) {
+        const bool markDiffers = page.Secret[slot] != SecretMark::Read(*version, "Button" + std::to_string(slot));
+        if (markDiffers || NormalizeLineBreaks(page.Memos[slot]) != MemoIn(*version, slot)) {
             slots.push_back(slot);
         }
     }
@@ -60,7 +62,7 @@ std::size_t Restore(TButtonsMemo& page, const std::string& versionPath)
 {
     std::optional<std::string> bytes = ReadWholeFile(versionPath);
     if (!bytes) {
-        throw RivukaError("ファイル " + versionPath + " は開けません");
+        throw RivukaError(TErrorCode::CannotOpen, versionPath);
     }
     const std::size_t nulBytes = ReplaceNulBytes(*bytes);
     page.Save();

@@ -10,8 +10,9 @@ class TButtonsMemo;
 
 namespace VersionRestore {
 
-// The slots whose memo text in the version at versionPath differs from the page's
-// (line breaks at the ends of lines compared as the file stores them), in slot order.
+// The slots whose memo text or secret mark in the version at versionPath differs
+// from the page's (line breaks at the ends of lines compared as the file stores
+// them), in slot order.
 // Throws RivukaError when the version cannot be read.
 std::vector<int> DifferingSlots(const TButtonsMemo& page, const std::string& versionPath);
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Dialogs.h"
+#include "ErrorText.h"
 
 #include <exception>
 
@@ -13,6 +14,6 @@ template<class Command> void RunGuarded(TDialogs& dialogs, QWidget* parent, Comm
     try {
         command();
     } catch (const std::exception& error) {
-        dialogs.ShowError(parent, QString::fromUtf8(error.what()));
+        dialogs.ShowError(parent, ErrorText(error));
     }
 }

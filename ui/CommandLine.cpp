@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "BuildInfo.h"
+#include "InterfaceLanguage.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -39,6 +40,15 @@ QString HelpText(const QCommandLineParser& parser)
     return QStringLiteral("Usage: rivuka [options]") + text.mid(lineEnd);
 }
 
+// "ja, en".
+QString LanguageList()
+{
+    QStringList names;
+    for (std::string_view language : InterfaceLanguages())
+        names << QString::fromLatin1(language.data(), qsizetype(language.size()));
+    return names.join(QStringLiteral(", "));
+}
+
 TCommandLine Exit(int code, const QString& output)
 {
     TCommandLine line;
@@ -68,6 +78,9 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         QStringLiteral("Prints every hit of TEXT in the memos (page, slot, line, text) and ends; "
                        "needs no display. Exit code 0: found, 1: not found, 2: error."),
         QStringLiteral("TEXT"));
+    const QCommandLineOption showSecrets(QStringLiteral("show-secrets"),
+        QStringLiteral("With --find: prints the lines of secret memos in clear (by default every "
+                       "line but a secret memo's first is masked)."));
     const QCommandLineOption show(QStringLiteral("show"),
         QStringLiteral("Brings the window of the Rivuka running on the data folder forward; "
                        "starts Rivuka when none runs. Needs no display when one runs."));
@@ -84,10 +97,15 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     parser.addOption(version);
     parser.addOption(dataDir);
     parser.addOption(find);
+    parser.addOption(showSecrets);
     parser.addOption(show);
     parser.addOption(hide);
     parser.addOption(toggle);
+    const QCommandLineOption lang(QStringLiteral("lang"),
+        QStringLiteral("Shows the interface in LANG (ja: Japanese, en: English) from now on."),
+        QStringLiteral("LANG"));
     parser.addOption(hidden);
+    parser.addOption(lang);
     AddQtOptions(parser);
 
     const auto refuse = [&parser](const QString& error) {
@@ -115,6 +133,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
         if (line.FindText.isEmpty())
             return refuse(QStringLiteral("--find needs a text to find."));
     }
+    if (parser.isSet(showSecrets)) {
+        if (!line.Find)
+            return refuse(QStringLiteral("--show-secrets goes with --find."));
+        line.ShowSecrets = true;
+    }
     const std::pair<const QCommandLineOption*, TOwnerCommand> commands[] = {
         {&show, TOwnerCommand::Show}, {&hide, TOwnerCommand::Hide}, {&toggle, TOwnerCommand::Toggle}};
     int given = line.Find ? 1 : 0;
@@ -126,6 +149,11 @@ TCommandLine ParseCommandLine(const QStringList& arguments)
     }
     if (given > 1)
         return refuse(QStringLiteral("Only one of --find, --show, --hide and --toggle can be given."));
+    if (parser.isSet(lang)) {
+        line.Language = parser.value(lang);
+        if (!IsInterfaceLanguage(line.Language.toStdString()))
+            return refuse(QStringLiteral("--lang takes one of: %1.").arg(LanguageList()));
+    }
     line.Hidden = parser.isSet(hidden);
     if (line.Hidden && given > 0)
         return refuse(QStringLiteral("--hidden starts the program; it goes with no other command."));

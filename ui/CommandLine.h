@@ -31,6 +31,8 @@ struct TCommandLine
     // --find TEXT: print the hits of FindText and end (FindCommand.h).
     bool Find = false;
     QString FindText;
+    // --show-secrets: --find prints the lines of secret memos in clear.
+    bool ShowSecrets = false;
 
     // --show, --hide, --toggle: a command for the Rivuka that owns the data folder
     // (OwnerCommand.h).
@@ -38,6 +40,10 @@ struct TCommandLine
 
     // --hidden: the program starts without showing its window.
     bool Hidden = false;
+
+    // --lang ja|en: the interface's language, kept for the next starts; empty when
+    // not given (InterfaceLanguage.h).
+    QString Language;
 };
 
 // arguments: the program's argv as text, the program name first.

@@ -1,6 +1,7 @@
 #include "EditorPane.h"
 
 #include "CommandGuard.h"
+#include "ErrorText.h"
 #include "MemoEdit.h"
 
 #include <QMenu>
@@ -21,7 +22,7 @@ TEditorPane::TEditorPane(TMemoEdit* editor, QWidget* window, TDialogs& dialogs, 
     connect(editor, &TMemoEdit::UnmappableReplaced, this,
         [notice = std::move(notice)](int count) { notice(QStringLiteral(" %1 文字を ? に置換").arg(count)); });
     connect(editor, &TMemoEdit::InsertFailed, this,
-        [this](const QString& message) { Dialogs.ShowError(Window, message); });
+        [this](const RivukaError& error) { Dialogs.ShowError(Window, ErrorText(error)); });
 }
 
 TEditorPane::~TEditorPane() = default;

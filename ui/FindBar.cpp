@@ -1,6 +1,7 @@
 #include "FindBar.h"
 
 #include "AccessibleNames.h"
+#include "MemoEdit.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -14,6 +15,20 @@
 #include <algorithm>
 
 namespace {
+
+// The text a find looks in: a masked secret memo's own, whose characters stand
+// where the mask shows them.
+QString SearchedText(const QPlainTextEdit* editor)
+{
+    const auto* memo = qobject_cast<const TMemoEdit*>(editor);
+    return memo ? memo->SourceText() : editor->document()->toRawText();
+}
+
+bool ShowsMask(const QPlainTextEdit* editor)
+{
+    const auto* memo = qobject_cast<const TMemoEdit*>(editor);
+    return memo && memo->Masked();
+}
 
 // Marks keep their text colour with their background, for dark desktop themes.
 QTextEdit::ExtraSelection Mark(QTextDocument* document, qsizetype start, qsizetype end, const QColor& background)
@@ -96,7 +111,8 @@ void TFindBar::Open()
 {
     const QTextCursor caret = Editor->textCursor();
     Anchor = caret.selectionStart();
-    const QString selected = caret.selectedText();
+    // A masked selection would fill the field with mask characters.
+    const QString selected = ShowsMask(Editor) ? QString() : caret.selectedText();
     const bool oneLine = !selected.isEmpty() && !selected.contains(QChar::ParagraphSeparator);
     show();
     Edit_Find->setFocus(Qt::ShortcutFocusReason);
@@ -119,7 +135,8 @@ void TFindBar::PrepareText()
 {
     if (PreparedValid)
         return;
-    Prepared.Assign(Editor->document()->toRawText());
+    // A secret memo is found in its own text; the hits are marked on the mask.
+    Prepared.Assign(SearchedText(Editor));
     PreparedValid = true;
 }
 

@@ -2,8 +2,10 @@
 
 #include "DataFileNames.h"
 #include "DataFolder.h"
+#include "ErrorText.h"
 #include "FileNameEx.h"
 #include "HeldMemo.h"
+#include "SecretMask.h"
 #include "SjisBridge.h"
 #include "StoreSearch.h"
 #include "TabMemo.h"
@@ -13,6 +15,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <exception>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -30,7 +33,8 @@ QByteArray LineForTerminal(QStringView line)
 
 } // namespace
 
-int FindInDataFolder(const QString& query, const std::string& folder, std::FILE* out, std::FILE* err)
+int FindInDataFolder(
+    const QString& query, const std::string& folder, std::FILE* out, std::FILE* err, bool showSecrets)
 {
     // A folder that is not there holds no memos to find, which is not "not found".
     struct stat info {};
@@ -45,19 +49,24 @@ int FindInDataFolder(const QString& query, const std::string& folder, std::FILE*
     }
     ::closedir(listing);
     TStoreSearch search;
+    std::unique_ptr<const TTabMemo> pages;
+    THeldMemo heldMemo;
     try {
-        const TTabMemo pages(folder);
-        search.Update(pages, THeldMemo::ReadOf(folder).Memo);
+        pages = std::make_unique<const TTabMemo>(folder);
+        heldMemo = THeldMemo::ReadOf(folder);
+        search.Update(*pages, heldMemo.Memo);
     } catch (const std::exception& error) {
-        std::fprintf(err, "rivuka: %s\n", error.what());
+        std::fprintf(err, "rivuka: %s\n", ErrorText(error).toUtf8().constData());
         return 2;
     }
     const std::vector<TStoreHit> hits = search.Find(query);
     for (const TStoreHit& hit : hits) {
         const bool held = hit.Page == TStoreSearch::HeldPage;
         const QString& text = search.Text(hit.Page, hit.Slot);
-        const QByteArray line
-            = LineForTerminal(QStringView(text).sliced(hit.Hit.LineStart, hit.Hit.LineEnd - hit.Hit.LineStart));
+        const QStringView found = QStringView(text).sliced(hit.Hit.LineStart, hit.Hit.LineEnd - hit.Hit.LineStart);
+        const bool secret = held ? heldMemo.Secret : pages->Pages[hit.Page]->IsSecret(hit.Slot);
+        const bool masked = secret && !showSecrets && hit.Hit.Line > 0;
+        const QByteArray line = masked ? MaskSecretLine(found).toUtf8() : LineForTerminal(found);
         std::fprintf(out, "%d\t%d\t%d\t", held ? 0 : hit.Page + 1, held ? 0 : hit.Slot + 1, hit.Hit.Line + 1);
         std::fwrite(line.constData(), 1, static_cast<std::size_t>(line.size()), out);
         std::fputc('\n', out);
@@ -69,8 +78,8 @@ int FindInDataFolder(const QString& query, const std::string& folder, std::FILE*
     return hits.empty() ? 1 : 0;
 }
 
-int RunFindCommand(const QString& query, const QString& dataDir)
+int RunFindCommand(const QString& query, const QString& dataDir, bool showSecrets)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Rivuka"));
-    return FindInDataFolder(query, DataFolderBytes(DataFolder(dataDir)), stdout, stderr);
+    return FindInDataFolder(query, DataFolderBytes(DataFolder(dataDir)), stdout, stderr, showSecrets);
 }

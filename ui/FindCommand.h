@@ -5,6 +5,9 @@
 //
 // page 1 to 10, slot 1 to 17, line 1-based; the held memo is page 0 slot 0; text
 // is the memo's whole line in UTF-8 (a byte that does not decode shows as U+FFFD).
+// A line of a secret memo other than its first is printed masked (SecretMask.h),
+// unless showSecrets asks for it in clear: a terminal and its scroll-back are no
+// place for a password by default.
 // Matching is that of the search window (width and case do not matter).
 //
 // The command reads the data folder the program would use and nothing else: it
@@ -20,8 +23,9 @@
 // Runs the command for query (--find, read by ParseCommandLine) in the data folder
 // the program would use (dataDir: --data-dir, empty when not given); needs the
 // QCoreApplication.
-int RunFindCommand(const QString& query, const QString& dataDir);
+int RunFindCommand(const QString& query, const QString& dataDir, bool showSecrets = false);
 
 // The command's work: the hits of query in the data folder (file-system bytes),
 // printed to out. Errors go to err.
-int FindInDataFolder(const QString& query, const std::string& folder, std::FILE* out, std::FILE* err);
+int FindInDataFolder(
+    const QString& query, const std::string& folder, std::FILE* out, std::FILE* err, bool showSecrets = false);

@@ -79,4 +79,11 @@ struct TMainControls
     TEditorMenu* EditMenuItems = nullptr; // the editing items of MM_Edit
     QAction* MM_ButtonTitle_Left = nullptr; // checkable: left-aligned button captions
     QMenu* PopupMenu1 = nullptr; // the editor's pop-up menu (EditorPane.h)
+
+    // ---- secret memos (TF_MainSecrets.cpp) ----
+    QAction* MM_Secret = nullptr; // 「秘密のメモにする」 / 「秘密のメモを解除」 of the edit menu
+    QMenu* PopupMenu_Memo = nullptr; // pop-up of the memo buttons
+    QAction* PM_Memo_Secret = nullptr;
+    QCheckBox* CheckBox_ShowSecret = nullptr; // 「表示」: a secret memo in clear
+    std::array<QLabel*, SlotCount> LockMarks {}; // on the memo buttons
 };

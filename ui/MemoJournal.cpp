@@ -1,5 +1,6 @@
 #include "MemoJournal.h"
 
+#include "ErrorText.h"
 #include "RivukaError.h"
 
 #include <cstdio>
@@ -85,7 +86,7 @@ void TMemoJournal::Run()
                 RecoveryJournal::Write(Folder, entry);
             } catch (const RivukaError& error) {
                 // The memo itself is still in the editor; only the safety net is missing.
-                std::fprintf(stderr, "Rivuka: %s\n", error.what());
+                std::fprintf(stderr, "Rivuka: %s\n", ErrorText(error).toUtf8().constData());
             }
             hold.lock();
         } else if (PendingRemove) {

@@ -3,6 +3,7 @@
 #include "CheckedFileWrite.h"
 #include "Dialogs.h"
 #include "EarlierVersions.h"
+#include "ErrorText.h"
 #include "FileNameEx.h"
 #include "MemoEdit.h"
 #include "RecoveryJournal.h"
@@ -127,7 +128,7 @@ void TMemoSafety::CheckFolder()
         }
     } catch (const RivukaError& error) {
         // A file caught half-way by its writer; its next change brings another look.
-        Status(3, QString::fromUtf8(error.what()));
+        Status(3, ErrorText(error));
         return;
     }
     if (!any)
@@ -180,8 +181,8 @@ void TMemoSafety::ShowNotices()
                          FileNameText(copy));
     for (const DataFileGuard::TMergeConflict& conflict : notices.MergeConflicts)
         lines << MergeConflictText(conflict);
-    for (const std::string& error : notices.BackupErrors)
-        lines << QStringLiteral("以前の版を残せませんでした: %1").arg(QString::fromUtf8(error));
+    for (const RivukaError& error : notices.BackupErrors)
+        lines << QStringLiteral("以前の版を残せませんでした: %1").arg(ErrorText(error));
     if (!lines.isEmpty()) {
         const QString text = lines.join(QLatin1Char('\n'));
         // A save at the close leaves a notice on screen no time to be read: stderr says

@@ -3,6 +3,7 @@
 #include "AccessibleInterfaces.h"
 #include "AppIcon.h"
 #include "DataFolder.h"
+#include "ErrorText.h"
 #include "HeldMemo.h"
 #include "MachineState.h"
 #include "DataFileNames.h"
@@ -15,6 +16,7 @@
 #include "TF_About.h"
 #include "TF_Main.h"
 #include "TF_View.h"
+#include "Translation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,6 +42,9 @@ int RunRivuka(QApplication& app, const TCommandLine& line, TDialogs& dialogs)
     InstallAccessibleInterfaces();
 
     const QString folder = DataFolder(line.DataDir);
+    // Before the first text is shown: a box below may already need the language.
+    const TLanguageChoice language = StartLanguage(DataFolderBytes(folder), line.Language);
+    InstallInterfaceLanguage(language.Language);
     MakePrivateFolder(DataFolderBytes(folder)); // memos hold passwords: 0700 when new
     TSingleInstance instance(folder);
     bool readOnly = false;
@@ -51,7 +56,7 @@ int RunRivuka(QApplication& app, const TCommandLine& line, TDialogs& dialogs)
             MachineState::MakeStateFolder(DataFolderBytes(folder));
             THeldMemo::TakeOver(DataFolderBytes(folder));
         } catch (const std::exception& error) {
-            std::fprintf(stderr, "Rivuka: %s\n", error.what());
+            std::fprintf(stderr, "Rivuka: %s\n", ErrorText(error).toUtf8().constData());
         }
         break;
     case TSingleInstance::TResult::ReadOnly:
@@ -78,12 +83,13 @@ int RunRivuka(QApplication& app, const TCommandLine& line, TDialogs& dialogs)
     try {
         mainWindow = std::make_unique<TF_Main>(DataFolderBytes(folder), dialogs);
     } catch (const std::exception& error) {
-        dialogs.ShowError(nullptr, QString::fromUtf8(error.what()));
+        dialogs.ShowError(nullptr, ErrorText(error));
         return 1;
     }
     TF_Main* window = mainWindow.get();
     if (readOnly)
         window->OpenReadOnly();
+    window->SetLanguageChoice(language);
     auto about = std::make_unique<TF_About>(window);
     about->SetUrlOpener([window](const std::string& url) { window->Support().OpenUrl(url); });
     // The viewer is made when it is first asked for.

@@ -20,6 +20,14 @@ public:
         Support.SetText(text);
         Support.EndUpdate();
     }
+    void ShowMemoText(const std::string& text, bool secret, bool sameMemo) override
+    {
+        Support.BeginUpdate();
+        Support.PrepareSecret(secret, sameMemo && Support.ShowsSecret());
+        Support.SetText(text);
+        Support.EndUpdate();
+    }
+    void SetSecret(bool on) override { Support.SetSecret(on); }
     void Clear() override { Support.Clear(); }
     int LineCount() const override { return Support.LineCount(); }
     std::string GetLine(int index) const override { return Support.GetLine(index); }

@@ -8,6 +8,7 @@
 #include "MemoSafety.h"
 #include "MemoEdit.h"
 #include "RivukaError.h"
+#include "SecretClipboard.h"
 #include "SjisBridge.h"
 #include "StatusPanel.h"
 #include "ToolText.h"
@@ -37,6 +38,7 @@ TF_Main::TF_Main(const std::string& dataFolder, TDialogs& dialogs, QWidget* pare
     EditSupport = &Pane->Support();
     EditSupport->ShowStatus = [this](const QString& text) { SetStatusText(3, text); };
     CreateMenus();
+    CreateSecretControls();
     FormCreate(this);
     new TMainAccess(this, *this);
 }
@@ -117,6 +119,9 @@ void TF_Main::FormShow(QObject*)
 
 void TF_Main::FormDestroy(QObject*)
 {
+    // A secret still on the clipboard does not outlive the run.
+    if (SecretCopies)
+        SecretCopies->ClearNow();
     EndRun();
 }
 
@@ -139,6 +144,7 @@ void TF_Main::ApplySettings(const TMainSettings& s)
     EditSupport->SetFontName(s.FontName);
     EditSupport->Refresh();
     EditSupport->BrowserPath = s.WebBrowser;
+    SecretCopies->SetClearSeconds(s.SecretClearSeconds);
     Resident = TResidentSettings::From(s);
 }
 
@@ -157,7 +163,10 @@ void TF_Main::CollectSettings()
     s.FontSize = EditSupport->GetFontSize();
     s.FontName = EditSupport->GetFontName();
     s.WebBrowser = EditSupport->BrowserPath;
+    s.SecretClearSeconds = SecretCopies->ClearSeconds();
     Resident.To(s);
+    if (Language)
+        s.Language = Language->Setting;
 }
 
 void TF_Main::SaveForSessionEnd()

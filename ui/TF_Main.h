@@ -31,14 +31,16 @@
 //   TF_MainFind.cpp     find in the memo and in all memos
 //   TF_MainUrlDrop.cpp  the URL drop area
 //   TF_MainNotices.cpp  what the start has to tell
+//   TF_MainSecrets.cpp  secret memos: marks, lock marks, 「表示」, secret copies
 //
-// The constructor runs CreateControls, CreateMenus, then FormCreate. Every user
-// command runs inside RunGuarded (CommandGuard.h).
+// The constructor runs CreateControls, CreateMenus, CreateSecretControls, then
+// FormCreate. Every user command runs inside RunGuarded (CommandGuard.h).
 #pragma once
 
 #include "EditSupport.h"
 #include "MainControls.h"
 #include "MemoSession.h"
+#include "InterfaceLanguage.h"
 #include "WindowCommands.h"
 #include "ResidentSettings.h"
 
@@ -46,6 +48,7 @@
 #include <QMainWindow>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -56,6 +59,7 @@ class TF_About;
 class TF_Search;
 class TF_View;
 class TMemoSafety;
+class TSecretClipboard;
 
 class TF_Main : public QMainWindow, private TMemoView, private TMainControls
 {
@@ -126,6 +130,11 @@ public:
     void OpenReadOnly();
     bool ReadOnlyFolder() const { return TheSession->ReadOnly(); }
 
+    // ---- the interface's language (Translation.h) ----
+    // The language the start chose: kept in the settings at the end, and the first
+    // start on a locale of another language says in panel 3 how to switch.
+    void SetLanguageChoice(const TLanguageChoice& choice) { Language = choice; }
+
 signals:
     // The window was closed: the program ends.
     void Closed();
@@ -159,6 +168,7 @@ private:
     void ShowTitle();
     bool CloseBoxHides = false;
     TResidentSettings Resident;
+    std::optional<TLanguageChoice> Language;
 
     // ---- controls (TF_MainLayout.cpp) ----
     void CreateControls();
@@ -235,6 +245,21 @@ private:
     // Shows the hit (ordinal within its memo) of query in that page and slot, as a
     // switch to it does, and selects it.
     void ShowFoundHit(int page, int slot, int ordinal, const QString& query);
+
+    // ---- secret memos (TF_MainSecrets.cpp) ----
+    void ShowSecret(int slot, bool on) override;
+    void CreateSecretControls();
+    // The 「表示」 toggle as the memo shown asks: there only for a secret memo.
+    void ShowSecretToggle();
+    void MM_SecretClick(QObject* Sender);
+    void MM_SecretClearTimeClick(QObject* Sender);
+    void PM_Memo_SecretClick(QObject* Sender);
+    // The count-down of a secret copy in status panel 3, behind CopyNote.
+    void ShowCopyCountDown(int seconds);
+    TSecretClipboard* SecretCopies = nullptr; // a child of the window
+    QString CopyNote; // what was copied, as panel 3 may show it
+    QString CountDownText; // panel 3 as the count-down last set it
+    int PopupSlot = 0; // the memo button the pop-up was opened on
 
     // ---- URL drop area (TF_MainUrlDrop.cpp) ----
     void SpeedButton_GetUrlClick(QObject* Sender);

@@ -51,10 +51,10 @@ void TF_Main::MM_FindAllClick(QObject*)
                 TF_Search::TSource source;
                 source.Pages = &Memos().Pages();
                 source.HeldMemo = Memos().HeldMemo();
+                source.HeldSecret = Memos().HeldSecret();
                 // The shown memo as the editor holds it, typing not yet committed included.
                 source.HasShown = true;
-                source.Shown = {Memos().Pages().GetTabIndex(), Memos().CurrentSlot(),
-                    RichEdit->document()->toRawText()};
+                source.Shown = {Memos().Pages().GetTabIndex(), Memos().CurrentSlot(), RichEdit->SourceText()};
                 return source;
             },
             this);
@@ -82,7 +82,7 @@ void TF_Main::ShowFoundHit(int page, int slot, int ordinal, const QString& query
 
     // The commit may have trimmed leading blank lines of the memo: the hit is
     // found again in what the editor now shows, by its number within the memo.
-    const QString text = RichEdit->document()->toRawText();
+    const QString text = RichEdit->SourceText();
     const auto hits = TFindText(text).FindRanges(TFindText::FoldQuery(query));
     if (!hits.empty()) {
         const auto [start, end] = hits[static_cast<std::size_t>(std::clamp(ordinal, 0, static_cast<int>(hits.size()) - 1))];

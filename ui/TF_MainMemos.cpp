@@ -38,6 +38,7 @@ void TF_Main::ShowCaption(int slot, const std::string& caption)
 void TF_Main::ShowSelectedSlot(int slot)
 {
     Buttons[slot]->setChecked(true);
+    ShowSecretToggle();
     // What panel 3 said about the memo shown before (characters replaced, why no
     // title came) is no word about this one; the copied word stays on show.
     if (!StatusText(3).startsWith(QStringLiteral(" Copy: ")))

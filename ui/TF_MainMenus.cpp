@@ -55,18 +55,22 @@ constexpr TMenuPart End {TMenuPart::End, nullptr};
 // The editing items of the edit menu go in front of N19 (EditorCommands.h).
 constexpr TMenuPart MainMenuLayout[] = {
     MenuOf("MM_File", "ﾌｧｲﾙ(&F)"), Item("MM_Load"), Item("MM_Save"), Sep("N3"), Item("MM_Exit"), End,
-    MenuOf("MM_Edit", "編集(&E)", TMenuRefresh::EditMenu), Item("MM_WriteMode"), Sep("N5"), Sep("N19"),
+    MenuOf("MM_Edit", "編集(&E)", TMenuRefresh::EditMenu), Item("MM_WriteMode"), Item("MM_Secret"), Sep("N5"),
+        Sep("N19"),
         Item("MM_FindInMemo"), Item("MM_FindAll"), End,
     MenuOf("N9", "復元"), Item("MM_Load_C"), Item("MM_Load_File"), Item("MM_Load_Version"), End,
     MenuOf("MM_Tool", "ツール"), Item("MM_Calc"), Item("MM_Cmd"), End,
     MenuOf("Show1", "表示(&L)"), End,
     MenuOf("S1", "設定(&O)"), Item("MM_SoftTitle"), Item("MM_Font"), Item("MM_WebBrowser"),
-        Item("MM_ButtonTitle_Left"), Item("MM_Resident"), End,
+        Item("MM_ButtonTitle_Left"), Item("MM_SecretClearTime"), Item("MM_Resident"), End,
     MenuOf("MM_Help", "ﾍﾙﾌﾟ(&H)"), Item("MM_Help_Web"), Item("MM_About"), End,
 };
 
 // The pop-up's own items; the editing items follow them.
 constexpr TMenuPart PopupLayout[] = {Item("PM_ViewForm"), Sep("N14")};
+
+// The memo buttons' pop-up (TF_MainSecrets.cpp).
+constexpr TMenuPart MemoPopupLayout[] = {Item("PM_Memo_Secret")};
 
 const TWindowCommand* CommandNamed(std::span<const TWindowCommand> commands, const char* name)
 {
@@ -88,6 +92,8 @@ std::span<const TWindowCommand> TF_Main::WindowCommands()
         {"MM_Save", "手動保存 ", Ctrl(Qt::Key_S), "StaticText_Save", [](W& w) { w.MM_SaveClick(nullptr); }},
         {"MM_Exit", "終了", NoKey, nullptr, [](W& w) { w.MM_ExitClick(nullptr); }},
         {"MM_WriteMode", "書き込み切替", Ctrl(Qt::Key_W), nullptr, [](W& w) { w.MM_WriteModeClick(nullptr); }},
+        // Its caption follows the memo shown (「秘密のメモを解除」) at the menu's refresh.
+        {"MM_Secret", "秘密のメモにする", NoKey, nullptr, [](W& w) { w.MM_SecretClick(nullptr); }},
         {"MM_FindInMemo", "メモ内を検索", Ctrl(Qt::Key_F), nullptr, [](W& w) { w.MM_FindInMemoClick(nullptr); }},
         {"MM_FindAll", "全メモから検索…", Qt::CTRL | Qt::SHIFT | Qt::Key_F, nullptr,
             [](W& w) { w.MM_FindAllClick(nullptr); }},
@@ -106,10 +112,14 @@ std::span<const TWindowCommand> TF_Main::WindowCommands()
         // The item has flipped its tick already when it reports.
         {"MM_ButtonTitle_Left", "ボタンタイトルを左に寄せる", NoKey, nullptr,
             [](W& w) { w.MM_ButtonTitle_LeftClick(w.MM_ButtonTitle_Left); }},
+        {"MM_SecretClearTime", "秘密のコピーを消すまでの秒数…", NoKey, nullptr,
+            [](W& w) { w.MM_SecretClearTimeClick(nullptr); }},
         {"MM_Resident", "トレイとキー…", NoKey, nullptr, [](W& w) { w.MM_ResidentClick(nullptr); }},
         {"MM_Help_Web", "サポートサイト (web)", NoKey, nullptr, [](W& w) { w.MM_Help_WebClick(nullptr); }},
         {"MM_About", "バージョン情報", NoKey, nullptr, [](W& w) { w.MM_AboutClick(nullptr); }},
         {"PM_ViewForm", "別に回覧用のメモを開く", NoKey, nullptr, [](W& w) { w.PM_ViewFormClick(nullptr); }},
+        // On the memo button the pop-up was opened on.
+        {"PM_Memo_Secret", "秘密のメモにする", NoKey, nullptr, [](W& w) { w.PM_Memo_SecretClick(nullptr); }},
         {"StaticText_Tab", nullptr, NoKey, "StaticText_Tab", [](W& w) { w.StaticText_TabClick(nullptr); }},
         {"SpeedButton_Down", nullptr, NoKey, "SpeedButton_Down", [](W& w) { w.SpeedButton_DownClick(nullptr); }},
         {"SpeedButton_Up", nullptr, NoKey, "SpeedButton_Up", [](W& w) { w.SpeedButton_UpClick(nullptr); }},
@@ -224,6 +234,11 @@ void TF_Main::CreateMenus()
     // The pop-up: the window's own items, then the editing items.
     PopupMenu1 = Pane->Popup();
     BuildMenu(PopupMenu1, PopupLayout);
+    MM_Secret = findChild<QAction*>(QStringLiteral("MM_Secret"));
+    PopupMenu_Memo = new QMenu(this);
+    PopupMenu_Memo->setObjectName(QStringLiteral("PopupMenu_Memo"));
+    BuildMenu(PopupMenu_Memo, MemoPopupLayout);
+    PM_Memo_Secret = findChild<QAction*>(QStringLiteral("PM_Memo_Secret"));
     Pane->AddEditingItems(TEditorMenuKind::MainPopup);
     // Enabled by the first refresh that finds a link in the caret line.
     findChild<QAction*>(QStringLiteral("PM_HtmlLink"))->setEnabled(false);
@@ -262,6 +277,8 @@ void TF_Main::ConnectControls()
 void TF_Main::MM_EditClick(QObject*)
 {
     EditMenuItems->Refresh();
+    MM_Secret->setText(Memos().CurrentSecret() ? QStringLiteral("秘密のメモを解除") : QStringLiteral("秘密のメモにする"));
+    MM_Secret->setEnabled(!Memos().ReadOnly());
 }
 
 void TF_Main::PopupMenu1Popup(QObject*)
@@ -334,6 +351,11 @@ void TF_Main::PM_ViewFormClick(QObject*)
     lines.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
         lines.push_back(EditSupport->GetLine(i));
+    // A secret memo stays masked there too; the viewer's editor is always
+    // writable, so its mask stays while typing.
+    viewer->Support().SecretCopies = SecretCopies;
+    viewer->Support().ClearWhenWritable = false;
+    viewer->Support().SetSecret(EditSupport->Secret());
     viewer->Support().SetText(JoinLines(lines));
     // Not modal: both windows stay usable.
     viewer->show();

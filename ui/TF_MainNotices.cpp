@@ -9,6 +9,7 @@
 #include "MemoSafety.h"
 #include "PageRepairs.h"
 #include "TF_Main.h"
+#include "Translation.h"
 
 #include <QFile>
 
@@ -25,5 +26,7 @@ void TF_Main::ShowStartNotices(const QString& restored)
         SetStatusText(3, QLatin1Char(' ') + notice.section(QLatin1Char('\n'), 0, 0));
         RunAfterFirstPaint(this, [this, notice] { SafetyNet->Notify(notice); });
     }
+    if (Language && Language->SayHowToSwitch)
+        SetStatusText(3, HowToSwitchLanguage(Language->Language));
     ShowReadOnlyState();
 }

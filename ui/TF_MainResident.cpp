@@ -1,6 +1,7 @@
 // The window's part in being hidden and shown from anywhere: the save before a
 // hide, the page titles for the tray menu, the settings item.
 #include "Dialogs.h"
+#include "ErrorText.h"
 #include "TF_Main.h"
 
 #include <QTabBar>
@@ -14,7 +15,7 @@ bool TF_Main::SaveBeforeHide()
         MM_SaveClick(this);
         return true;
     } catch (const std::exception& error) {
-        Dialogs.ShowError(this, QString::fromUtf8(error.what()));
+        Dialogs.ShowError(this, ErrorText(error));
         return false;
     }
 }

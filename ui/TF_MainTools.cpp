@@ -3,6 +3,8 @@
 #include "ColorNumber.h"
 #include "MemoEdit.h"
 #include "Palette.h"
+#include "SecretClipboard.h"
+#include "SecretMask.h"
 #include "SjisBridge.h"
 #include "TF_Main.h"
 #include "ToolText.h"
@@ -103,7 +105,9 @@ void TF_Main::RichEditMouseDown(QObject*, Qt::MouseButton Button)
 {
     if (SpeedButton_CopyPaste->isChecked()) {
         const std::string word = EditSupport->CopyWordAtCaret();
-        SetStatusText(3, QStringLiteral(" Copy: ") + SjisToQString(word));
+        const QString shown = SjisToQString(word);
+        CopyNote = QStringLiteral(" Copy: ") + (EditSupport->Secret() ? MaskSecretLine(shown) : shown);
+        ShowCopyCountDown(SecretCopies->SecondsLeft());
         return;
     }
     if (EditSupport->CheckDoubleClick(Button))

@@ -1,11 +1,13 @@
 #include "TF_Search.h"
 
 #include "AccessibleNames.h"
+#include "SecretMask.h"
 #include "SjisBridge.h"
 #include "TabMemo.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -80,17 +82,21 @@ public:
     {
     }
 
-    void Reset(const std::vector<TStoreHit>* hits, const TTabMemo* pages)
+    void Reset(const std::vector<TStoreHit>* hits, const TTabMemo* pages, bool heldSecret, bool showSecrets)
     {
         beginResetModel();
         Hits = hits;
+        HeldSecret = heldSecret;
+        ShowSecrets = showSecrets;
         if (pages) {
             for (int page = 0; page < PageCount; ++page) {
                 const TButtonsMemo& memos = *pages->Pages[static_cast<std::size_t>(page)];
                 const QString title = SjisToQString(memos.GetTitle());
                 PageCaptions[page] = title.isEmpty() ? QString::number(page + 1) : title;
-                for (int slot = 0; slot < SlotCount; ++slot)
+                for (int slot = 0; slot < SlotCount; ++slot) {
                     SlotCaptions[page * SlotCount + slot] = SjisToQString(memos.GetCaption(slot)).trimmed();
+                    SlotSecret[page * SlotCount + slot] = memos.IsSecret(slot);
+                }
             }
         }
         endResetModel();
@@ -140,6 +146,9 @@ public:
             const qsizetype from = ShownFrom(hit);
             const qsizetype length = std::min(ShownLength, hit.Hit.LineEnd - from);
             QString shown = text.mid(from, length);
+            // The mask keeps every character in its place, so the hit's mark stays.
+            if (Masked(hit))
+                shown = MaskSecretLine(shown);
             if (from > hit.Hit.LineStart)
                 shown.prepend(QChar(0x2026));
             if (from + length < hit.Hit.LineEnd)
@@ -150,6 +159,14 @@ public:
     }
 
 private:
+    bool Masked(const TStoreHit& hit) const
+    {
+        if (ShowSecrets || hit.Hit.Line == 0)
+            return false;
+        return hit.Page == TStoreSearch::HeldPage ? HeldSecret
+                                                  : SlotSecret[hit.Page * SlotCount + hit.Slot];
+    }
+
     static qsizetype ShownFrom(const TStoreHit& hit)
     {
         return std::max(hit.Hit.LineStart, hit.Hit.Start - LeadBeforeHit);
@@ -159,6 +176,9 @@ private:
     const std::vector<TStoreHit>* Hits = nullptr;
     std::array<QString, PageCount> PageCaptions;
     std::array<QString, PageCount * SlotCount> SlotCaptions;
+    std::array<bool, PageCount * SlotCount> SlotSecret {};
+    bool HeldSecret = false;
+    bool ShowSecrets = false;
 };
 
 TF_Search::TF_Search(TSourceReader reader, QWidget* parent)
@@ -175,6 +195,10 @@ TF_Search::TF_Search(TSourceReader reader, QWidget* parent)
     Edit_Search->setPlaceholderText(QStringLiteral("検索する文字（全角・半角、大文字・小文字は区別しません）"));
     Edit_Search->installEventFilter(this);
     column->addWidget(Edit_Search);
+    CheckBox_ShowSecrets = new QCheckBox(QStringLiteral("表示"), this);
+    CheckBox_ShowSecrets->setObjectName(QStringLiteral("CheckBox_ShowSecrets"));
+    CheckBox_ShowSecrets->setToolTip(QStringLiteral("秘密のメモの行を伏せ字にせずに一覧に出します"));
+    column->addWidget(CheckBox_ShowSecrets);
     // A table, which a screen reader reads row by row with the columns' titles; it
     // looks like a plain list: no grid, no row numbers, one line per hit.
     List_Hits = new QTableView(this);
@@ -203,6 +227,7 @@ TF_Search::TF_Search(TSourceReader reader, QWidget* parent)
     AccessibleNames::NameControls(this, "F_Search");
 
     connect(Edit_Search, &QLineEdit::textChanged, this, &TF_Search::Search);
+    connect(CheckBox_ShowSecrets, &QCheckBox::toggled, this, &TF_Search::Search);
     connect(List_Hits, &QAbstractItemView::activated, this, [this](const QModelIndex& index) { Choose(index.row()); });
 }
 
@@ -241,7 +266,7 @@ void TF_Search::Search()
         StorePrepared = true;
         Found = Store.Find(LastQuery);
     }
-    Model->Reset(&Found, source.Pages);
+    Model->Reset(&Found, source.Pages, source.HeldSecret, CheckBox_ShowSecrets->isChecked());
     if (LastQuery.isEmpty())
         Label_Count->clear();
     else if (Found.empty())
@@ -264,8 +289,10 @@ void TF_Search::hideEvent(QHideEvent* event)
 {
     // What was prepared is kept only while the window is open.
     Found.clear();
-    Model->Reset(&Found, nullptr);
+    Model->Reset(&Found, nullptr, false, false);
     Store.Clear();
+    // Shown in clear only while the user looks.
+    CheckBox_ShowSecrets->setChecked(false);
     StorePrepared = false;
     QWidget::hideEvent(event);
 }

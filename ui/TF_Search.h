@@ -1,7 +1,8 @@
 // TF_Search: the search window, 「全メモから検索」: a field and a list of every hit in
 // the 10 pages x 17 memos and the held memo, filled as the user types: page
 // caption, slot caption, line number and the line with the hit marked. Enter or a
-// double click on a hit asks the main window to show it (HitChosen).
+// double click on a hit asks the main window to show it (HitChosen). The lines of
+// a secret memo other than its first are listed masked until 「表示」 is ticked.
 //
 // The window does not own the memo store; it reads it through the source given to
 // it at every search, and keeps the memos it prepared (TStoreSearch) only while it
@@ -14,6 +15,7 @@
 #include <functional>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QTableView;
@@ -31,6 +33,7 @@ public:
     {
         const TTabMemo* Pages = nullptr;
         std::string HeldMemo;
+        bool HeldSecret = false;
         bool HasShown = false;
         TStoreSearch::TShownMemo Shown;
     };
@@ -51,6 +54,7 @@ public:
     QLineEdit* Edit_Search = nullptr;
     QTableView* List_Hits = nullptr;
     QLabel* Label_Count = nullptr;
+    QCheckBox* CheckBox_ShowSecrets = nullptr; // 「表示」: secret memos' lines in clear
 
 signals:
     // A hit was chosen: page 0 to 9 (or TStoreSearch::HeldPage), slot 0 to 16, the

@@ -137,6 +137,7 @@ void TF_View::ResetView()
 {
     setWindowTitle(QString());
     Pane->Support().Clear();
+    Pane->Support().SetSecret(false);
 }
 
 void TF_View::ShowStatus()

@@ -60,6 +60,18 @@ def application():
     return None
 
 
+# Roles by their AT-SPI number: newer at-spi2-core names a push button "button",
+# older ones "push button"; the number is the same in both.
+ROLE_NAMES = {getattr(pyatspi, "ROLE_" + name.upper().replace(" ", "_")): name for name in (
+    "push button", "toggle button", "check box", "radio button", "page tab", "page tab list",
+    "text", "entry", "password text", "list", "table", "tree", "tree table", "combo box",
+    "menu item", "notification", "status bar", "label", "frame", "table cell", "list item")}
+
+
+def role_of(node):
+    return ROLE_NAMES.get(node.getRole(), node.getRoleName())
+
+
 def walk(node):
     yield node
     for child in node:
@@ -69,7 +81,7 @@ def walk(node):
 
 def find(root, role, name=None, starts=None):
     for node in walk(root):
-        if node.getRoleName() != role:
+        if role_of(node) != role:
             continue
         if name is not None and node.name != name:
             continue
@@ -84,7 +96,7 @@ def do_action(node, *names):
     for i in range(action.nActions):
         if action.getName(i) in names:
             return action.doAction(i)
-    check(False, "no action %s on %s %r" % (names, node.getRoleName(), node.name))
+    check(False, "no action %s on %s %r" % (names, role_of(node), node.name))
     return False
 
 
@@ -110,19 +122,19 @@ NAMED_ROLES = {"push button", "toggle button", "check box", "radio button", "pag
                "text", "entry", "password text", "list", "table", "tree", "tree table", "combo box",
                "menu item", "notification", "status bar"}
 for node in walk(main):
-    role = node.getRoleName()
+    role = role_of(node)
     if role in NAMED_ROLES:
         check(node.name.strip() != "", "a %s without a name" % role)
     if role == "label":
         check(not node.getState().contains(pyatspi.STATE_FOCUSABLE), "a focusable label %r" % node.name)
 
-memo_buttons = [n for n in walk(main) if n.getRoleName() == "radio button"]
+memo_buttons = [n for n in walk(main) if role_of(n) == "radio button"]
 names = [n.name for n in memo_buttons]
 check(len(memo_buttons) == 17, "17 memo buttons as radio buttons, found %d" % len(memo_buttons))
 check(len(set(names)) == len(names), "two memo buttons share a name: %r" % names)
 check(all(n.startswith("タブ 1 のメモ %d: " % (i + 1)) for i, n in enumerate(names)),
       "memo buttons name page and slot: %r" % names)
-tabs = [n for n in walk(main) if n.getRoleName() == "page tab"]
+tabs = [n for n in walk(main) if role_of(n) == "page tab"]
 check([t.name for t in tabs][:3] == ["タブ 1", "タブ 2", "タブ 3: 暮らし"], "page tabs named: %r" % [t.name for t in tabs])
 ROLES = [  # (role, name): what a screen reader must find
     ("check box", "書き込みモード"), ("check box", "折返"), ("check box", "上下移動モード"),
@@ -169,7 +181,7 @@ announced = []
 
 def on_event(event):
     try:
-        if event.source.getRoleName() == "notification":
+        if role_of(event.source) == "notification":
             announced.append((event.type, event.source.name))
     except Exception:
         pass
@@ -185,8 +197,8 @@ if search is not None:
     type_text("heldword")
     hits = wait_for("the hits list", lambda: next((n for n in walk(search) if n.name == "検索結果"), None))
     if hits is not None:
-        check(hits.getRoleName() in ("list", "table", "tree table"), "the hits are a list, not a %s" % hits.getRoleName())
-        cells = wait_for("a hit", lambda: [n.name for n in walk(hits) if n.getRoleName() in ("table cell", "list item")])
+        check(role_of(hits) in ("list", "table", "tree table"), "the hits are a list, not a %s" % role_of(hits))
+        cells = wait_for("a hit", lambda: [n.name for n in walk(hits) if role_of(n) in ("table cell", "list item")])
         row = " ".join(cells or [])
         check("ページ 一時メモリ" in row and "1 行目" in row and "預け物のメモ heldword" in row,
               "a hit reads as page, memo, line and text: %r" % row)

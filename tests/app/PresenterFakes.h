@@ -20,6 +20,15 @@ public:
 
     std::string GetText() const override { return Text; }
     void ShowText(const std::string& text) override { Text = text; }
+    void ShowMemoText(const std::string& text, bool secret, bool sameMemo) override
+    {
+        Text = text;
+        Secret = secret;
+        SameMemo = sameMemo;
+    }
+    void SetSecret(bool on) override { Secret = on; }
+    bool Secret = false; // the text is shown as a secret memo's
+    bool SameMemo = false; // the last show was of the memo shown before
     void Clear() override { Text.clear(); }
     int LineCount() const override { return static_cast<int>(Lines().size()); }
     std::string GetLine(int index) const override { return Lines().at(static_cast<std::size_t>(index)); }
@@ -67,6 +76,8 @@ public:
     void ShowTabTitle(int page, const std::string& title) override { Titles[page] = title; }
     void ShowPage(int page) override { Page = page; }
     void ShowCaption(int slot, const std::string& caption) override { Captions[slot] = caption; }
+    void ShowSecret(int slot, bool on) override { Locks[slot] = on; }
+    std::map<int, bool> Locks;
     void ShowSelectedSlot(int slot) override { Selected = slot; }
     void ShowWriteMode(bool on) override { Write = on; }
     void ShowReorderMode(bool on) override { Reorder = on; }

@@ -3,6 +3,7 @@
 // the two modes, slot and page choice, reordering, the temporary memory, and the
 // files a save writes.
 #include "ButtonsMemo.h"
+#include "HeldMemo.h"
 #include "MemoPresenter.h"
 #include "PresenterFakes.h"
 
@@ -188,6 +189,65 @@ TEST_F(TMemoPresenterTest, ArrowsReorderOrCarryAMemoThroughTheTemporaryMemory)
     EXPECT_EQ(View.Status[0], "");
     Presenter->Up(); // nothing held: nothing happens
     EXPECT_EQ(Memo(2, 0), "one\r\n");
+}
+
+// The secret mark goes with its memo: through the arrows, the temporary memory and
+// the held memo's file, a restart; the editor shows it masked and
+// keeps a 「表示」 only while the memo stays the same.
+TEST_F(TMemoPresenterTest, TheSecretMarkGoesWhereItsMemoGoes)
+{
+    Open();
+    const std::string settings = Path() + "/HeldMemo.ini";
+    Presenter->SetHeldMemoFile(settings);
+    Presenter->SetSecret(1, true);
+    EXPECT_TRUE(Editor.Secret);
+    EXPECT_TRUE(View.Locks[1]);
+    EXPECT_TRUE(Presenter->Page().Modified);
+
+    Presenter->Down(); // reorder
+    EXPECT_TRUE(Presenter->Page().IsSecret(2));
+    EXPECT_FALSE(Presenter->Page().IsSecret(1));
+    EXPECT_TRUE(View.Locks[2]);
+    EXPECT_FALSE(View.Locks[1]);
+    Presenter->SelectSlot(2); // the same memo, after its move
+    EXPECT_TRUE(Editor.SameMemo);
+    Presenter->SelectSlot(0);
+    EXPECT_FALSE(Editor.SameMemo);
+    EXPECT_FALSE(Editor.Secret);
+
+    Presenter->SelectSlot(2);
+    Presenter->SetReorderMode(false);
+    Presenter->Down(); // cut: the mark goes to the temporary memory
+    EXPECT_TRUE(Presenter->HeldSecret());
+    EXPECT_FALSE(Presenter->Page().IsSecret(2));
+    EXPECT_FALSE(Editor.Secret);
+    Presenter->SavePages();
+    const THeldMemo held = THeldMemo::Read(settings);
+    EXPECT_EQ(held.Memo, "one\r\n");
+    EXPECT_TRUE(held.Secret);
+    EXPECT_NE(FileBytes(settings).find("[TempMemo]\r\nMemo=one\r\nTopPos=0\r\nCaption=one\r\nSecret=1\r\n"),
+        std::string::npos);
+
+    // A restart takes the held memo back with its mark.
+    Presenter.reset();
+    Presenter = std::make_unique<TMemoPresenter>(Path(), Editor, View);
+    Presenter->SetHeldMemoFile(settings);
+    Presenter->ShowFirst();
+    Presenter->Hold(held);
+    Presenter->SetReorderMode(false);
+    Presenter->SelectPage(2);
+    Presenter->Up(); // paste: the mark comes back with the memo
+    EXPECT_TRUE(Presenter->Page().IsSecret(0));
+    EXPECT_TRUE(Editor.Secret);
+    EXPECT_FALSE(Presenter->HeldSecret());
+    Presenter->SavePages();
+    EXPECT_EQ(FileBytes(settings).find("Secret"), std::string::npos);
+    EXPECT_TRUE(TButtonsMemo(2, Path()).IsSecret(0));
+
+    // What cannot be saved is not marked either.
+    Presenter->SetReadOnly(true);
+    Presenter->SetSecret(0, false);
+    EXPECT_TRUE(Presenter->Page().IsSecret(0));
 }
 
 } // namespace

@@ -109,7 +109,8 @@ TEST(RescueFolder, NoPlaceAtAllIsAnError)
     places.RuntimeDir = folder.File("file/run");
     places.TemporaryDirs = {folder.File("file/tmp")};
     const std::string error = ErrorOf([&] { WriteRescue(pages, THeldMemo(), folder.Path(), places, std::time(nullptr)); });
-    EXPECT_EQ(error.rfind("フォルダ " + folder.File("file/tmp/Rivuka-rescue-"), 0), 0u) << error;
+    const std::string made = ErrorAsText(TErrorCode::CannotCreateFolder, folder.File("file/tmp/Rivuka-rescue-"));
+    EXPECT_EQ(error.rfind(made, 0), 0u) << error;
 }
 
 } // namespace

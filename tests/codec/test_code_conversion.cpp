@@ -105,14 +105,14 @@ const ConversionCase FromUtf8[] = {
 INSTANTIATE_TEST_SUITE_P(FromUtf8, Conversion, testing::ValuesIn(FromUtf8),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A text marked as UTF-8 that holds no character at all fails with the user message;
+// A text marked as UTF-8 that holds no character at all fails (the user is told);
 // a NUL is a character, and one good character among broken ones is enough.
 TEST(Utf8Failure, NoCharacterAtAll)
 {
     for (const std::string& text : {Hex("EF BB BF FF"), Hex("EF BB BF 80 80 80"), Hex("EF BB BF E3 81")}) {
         SCOPED_TRACE(testing::PrintToString(text));
         EXPECT_THAT([&] { ToShiftJis(text); },
-            testing::ThrowsMessage<RivukaError>(testing::StrEq("UTF8の文字列変換に失敗しました.")));
+            testing::Throws<RivukaError>(testing::Property(&RivukaError::Code, TErrorCode::Utf8Conversion)));
     }
     EXPECT_EQ(ToShiftJis(Hex("EF BB BF 00 FF")), "");
     EXPECT_EQ(ToShiftJis(Hex("EF BB BF FF 41")), "?A");

@@ -133,7 +133,8 @@ TEST_F(PasteTest, BytesThatCannotBeConvertedLeaveTheMemo)
     Editor->paste();
     EXPECT_EQ(Support.GetText(), "memo");
     ASSERT_EQ(failed.count(), 1);
-    EXPECT_EQ(failed.front().front().toString(), QStringLiteral("UTF8の文字列変換に失敗しました."));
+    const QVariant error = failed.front().front();
+    EXPECT_EQ(static_cast<const RivukaError*>(error.constData())->Code(), TErrorCode::Utf8Conversion);
     EXPECT_THROW(Support.ReadClipboardText(), RivukaError);
 }
 

@@ -2,7 +2,8 @@
 # usage: check_install.sh CMAKE BUILD_DIR PREFIX DESKTOP_FILE_VALIDATE APPSTREAMCLI
 # Installs BUILD_DIR into the empty folder PREFIX and checks what a desktop needs to
 # show Rivuka in its menu with its icon, what a software centre reads (the AppStream
-# metainfo), the manual page, and the user guide that the help item opens.
+# metainfo), the manual page, the user guide that the help item opens and the
+# catalogues of the interface's languages.
 set -eu
 cmake=$1 build=$2 prefix=$3 validate=$4 appstreamcli=$5
 
@@ -13,7 +14,8 @@ rm -rf "$prefix"
 
 entry=$prefix/share/applications/rivuka.desktop
 for f in "$prefix/bin/rivuka" "$entry" "$prefix/share/doc/rivuka/guide.html" \
-         "$prefix/share/icons/hicolor/scalable/apps/rivuka.svg"; do
+         "$prefix/share/icons/hicolor/scalable/apps/rivuka.svg" \
+         "$prefix/share/rivuka/translations/rivuka_en.qm"; do
     [ -f "$f" ] || fail "not installed: $f"
 done
 [ -x "$prefix/bin/rivuka" ] || fail "bin/rivuka is not executable"

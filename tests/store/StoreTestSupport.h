@@ -2,8 +2,10 @@
 // Helpers shared by the store tests: a scratch folder, whole-file bytes, errors.
 #include "RivukaError.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -86,13 +88,29 @@ inline std::string TestData(const std::string& name)
     return std::string(RIVUKA_TEST_DATA) + "/store/" + name;
 }
 
-// The message of the RivukaError that action throws, or "no error".
+// A RivukaError as the tests compare it: "code N: subject (errno name)".
+inline std::string ErrorAsText(TErrorCode code, const std::string& subject, int reason = 0)
+{
+    std::string text = "code " + std::to_string(static_cast<int>(code)) + ": " + subject;
+    if (reason != 0) {
+        const char* name = ::strerrorname_np(reason);
+        text += std::string(" (") + (name != nullptr ? name : std::to_string(reason).c_str()) + ")";
+    }
+    return text;
+}
+
+inline std::string ErrorAsText(const RivukaError& error)
+{
+    return ErrorAsText(error.Code(), error.Subject(), error.Reason());
+}
+
+// The RivukaError that action throws as ErrorAsText, or "no error".
 template<class F> std::string ErrorOf(F&& action)
 {
     try {
         action();
     } catch (const RivukaError& e) {
-        return e.what();
+        return ErrorAsText(e);
     }
     return "no error";
 }

@@ -243,6 +243,84 @@ TEST(ButtonsMemo, HandEditedFileGolden)
     EXPECT_EQ(ReadBytes(page.FilePath()), ReadBytes(TestData("page_hand_edited_saved.ini")));
 }
 
+// The secret mark belongs to the memo: it moves with it, leaves with a clear, comes
+// back from the file, and is a key of the memo's section that nothing else touches.
+TEST(ButtonsMemo, TheSecretMarkTravelsWithItsMemo)
+{
+    TempFolder folder;
+    std::string withoutMarks;
+    {
+        TButtonsMemo page(0, folder.Path());
+        page.SetMemo(4, "four");
+        page.SetMemo(5, "five");
+        page.Save();
+        withoutMarks = ReadBytes(page.FilePath());
+        page.SetSecret(4, true);
+        EXPECT_TRUE(page.Modified);
+        EXPECT_TRUE(page.TextModified);
+        page.Save();
+    }
+    const std::string marked = ReadBytes(folder.File("TabData_00.ini"));
+    EXPECT_NE(marked.find("[Button4]\r\nMemo=four\r\nTopPos=0\r\nSecret=1\r\n\r\n"), std::string::npos);
+    EXPECT_EQ(marked.find("Secret", marked.find("[Button5]")), std::string::npos);
+
+    TButtonsMemo page(0, folder.Path());
+    EXPECT_TRUE(page.IsSecret(4));
+    EXPECT_FALSE(page.IsSecret(5));
+    page.SetButtonIndex(4);
+    EXPECT_TRUE(page.IsCurrentSecret());
+    EXPECT_TRUE(page.MoveDown());
+    EXPECT_EQ(page.Memos[5], "four\r\n");
+    EXPECT_TRUE(page.IsSecret(5));
+    EXPECT_FALSE(page.IsSecret(4));
+    page.Save();
+    EXPECT_TRUE(TButtonsMemo(0, folder.Path()).IsSecret(5));
+
+    // The memo as the file holds it, mark and all.
+    page.SetCurrentSecret(false);
+    page.ReloadCurrent();
+    EXPECT_TRUE(page.IsCurrentSecret());
+
+    // Unmarked again, the page is written as if it had never been marked.
+    page.SetCurrentSecret(false);
+    EXPECT_TRUE(page.MoveUp());
+    page.SetButtonIndex(0);
+    page.Save();
+    EXPECT_EQ(ReadBytes(page.FilePath()), withoutMarks);
+    page.SetButtonIndex(4);
+
+    page.SetCurrentSecret(true);
+    page.ClearCurrent();
+    EXPECT_FALSE(page.IsCurrentSecret());
+    EXPECT_FALSE(page.IsSecret(17));
+    page.SetSecret(-1, true); // outside the slots: nothing
+    page.Save();
+    EXPECT_EQ(ReadBytes(page.FilePath()).find("Secret"), std::string::npos);
+}
+
+// Another program of the same format wrote the file: its own keys stay, the mark is
+// read by the integer rule, and a rewrite changes only what was changed.
+TEST(ButtonsMemo, TheSecretMarkOfAnotherProgramsFile)
+{
+    TempFolder folder;
+    const std::string original = ReadBytes(TestData("page_secret_marks.ini"));
+    WriteBytes(folder.File("TabData_00.ini"), original);
+    TButtonsMemo page(0, folder.Path());
+    EXPECT_TRUE(page.IsSecret(0));
+    EXPECT_FALSE(page.IsSecret(1)); // Secret=0
+    EXPECT_TRUE(page.IsSecret(2)); // Secret=$1
+    page.SetMemo(3, "new");
+    page.SetSecret(1, true);
+    page.SetSecret(2, false);
+    page.Save();
+    const std::string file = ReadBytes(page.FilePath());
+    EXPECT_NE(file.find("[Button0]\r\nMemo=bank,\"pin 1234\"\r\nTopPos=0\r\nSecret=1\r\nColor=$FF\r\n"),
+        std::string::npos);
+    EXPECT_NE(file.find("[Button1]\r\nMemo=shopping\r\nTopPos=0\r\nSecret=1\r\n\r\n"), std::string::npos);
+    EXPECT_NE(file.find("[Button2]\r\nMemo=wifi,key\r\nTopPos=0\r\n\r\n"), std::string::npos);
+    EXPECT_NE(file.find("[Other]\r\nKept=yes\r\n"), std::string::npos);
+}
+
 TEST(ButtonsMemo, SlotIndexesStayInsideTheSlots)
 {
     TempFolder folder;
@@ -305,7 +383,7 @@ TEST(ButtonsMemo, FailedSaveKeepsTheOldFileAndModified)
 
     page.SetCurrentMemo(std::string(5000, 'x'));
     fs::create_directory(page.FilePath() + ".tmp");
-    EXPECT_EQ(ErrorOf([&] { page.Save(); }), "ファイル " + page.FilePath() + " を作成できません\n同じ名前のフォルダがあります");
+    EXPECT_EQ(ErrorOf([&] { page.Save(); }), ErrorAsText(TErrorCode::CannotCreate, page.FilePath(), EISDIR));
     EXPECT_TRUE(page.Modified);
     EXPECT_EQ(ReadBytes(page.FilePath()), old);
     fs::remove(page.FilePath() + ".tmp");
@@ -315,7 +393,7 @@ TEST(ButtonsMemo, FailedSaveKeepsTheOldFileAndModified)
         const FileSizeLimit limit(1000);
         error = ErrorOf([&] { page.Save(); });
     }
-    EXPECT_EQ(error, "ストリームへの書き込みエラー\nファイル " + page.FilePath() + "\nファイルが大きすぎます");
+    EXPECT_EQ(error, ErrorAsText(TErrorCode::WriteError, page.FilePath(), EFBIG));
     EXPECT_TRUE(page.Modified);
     EXPECT_EQ(ReadBytes(page.FilePath()), old);
     EXPECT_FALSE(fs::exists(page.FilePath() + ".tmp"));
@@ -331,11 +409,11 @@ TEST(ButtonsMemo, FailedLoadChangesNothing)
     TButtonsMemo page(0, folder.Path());
     page.SetTitle("kept");
     fs::create_directory(page.FilePath());
-    EXPECT_EQ(ErrorOf([&] { page.Load(); }), "ファイル " + page.FilePath() + " は開けません");
+    EXPECT_EQ(ErrorOf([&] { page.Load(); }), ErrorAsText(TErrorCode::CannotOpen, page.FilePath()));
     EXPECT_EQ(page.GetTitle(), "kept");
     EXPECT_TRUE(page.Modified);
     EXPECT_EQ(
-        ErrorOf([&] { TButtonsMemo(0, folder.Path()); }), "ファイル " + page.FilePath() + " は開けません");
+        ErrorOf([&] { TButtonsMemo(0, folder.Path()); }), ErrorAsText(TErrorCode::CannotOpen, page.FilePath()));
 }
 
 // A page file of 17 memos in the program's own form; memo 1 is given as stored.

@@ -174,7 +174,8 @@ TEST(CheckedFileWrite, AVersionThatCannotBeKeptDoesNotStopTheSave)
     const TDisk disk(path);
     const TCheckedWriteResult result = WriteCheckedFile(path, disk.View(), disk.Print, disk.Print, "new");
     EXPECT_EQ(ReadBytes(path), "new");
-    EXPECT_EQ(result.BackupError, "ファイル " + folder.File("backup") + " を作成できません");
+    ASSERT_TRUE(result.BackupError);
+    EXPECT_EQ(ErrorAsText(*result.BackupError), ErrorAsText(TErrorCode::CannotCreate, folder.File("backup")));
 }
 
 TEST(EarlierVersions, PruningKeepsTheLastTenHourlyForTwoDaysAndDailyForThirty)
@@ -291,8 +292,8 @@ TEST(CheckedFileWrite, ACopiedVersionNeverTakesTheRoomTheSaveNeeds)
         std::string saved = ErrorOf([&] {
             const TCheckedWriteResult result
                 = WriteCheckedFile(path, disk.View(), disk.Print, disk.Print, std::string(40000, 'n'));
-            if (!result.BackupError.empty()) {
-                throw RivukaError("told: " + result.BackupError);
+            if (result.BackupError) {
+                throw *result.BackupError;
             }
         });
         const std::vector<TEarlierVersion> versions = EarlierVersions::List(path);
@@ -503,9 +504,11 @@ TEST_F(SyncedFolder, RestoringAVersionKeepsTheCurrentOneAsAVersion)
     TButtonsMemo& page = *memo.Pages[0];
     page.SetMemo(1, "shopping\r\nmilk\r\n");
     page.SetMemo(6, "password list\r\n");
+    page.SetSecret(6, true);
     page.Save();
     // A Clear and a wrong paste, saved.
     page.SetMemo(6, "");
+    page.SetSecret(6, false);
     page.SetMemo(1, "pasted by mistake\r\n");
     page.Save();
     page.SetButtonIndex(3);
@@ -519,11 +522,13 @@ TEST_F(SyncedFolder, RestoringAVersionKeepsTheCurrentOneAsAVersion)
 
     VersionRestore::Restore(page, before[0].Path);
     EXPECT_EQ(page.Memos[6], "password list\r\n");
+    EXPECT_TRUE(page.IsSecret(6));
     EXPECT_EQ(page.Memos[1], "shopping\r\nmilk\r\n");
     EXPECT_EQ(page.Memos[3], "");
     EXPECT_EQ(page.GetButtonIndex(), 3);
     TButtonsMemo onDisk(0, Folder.Path());
     EXPECT_EQ(onDisk.Memos[6], "password list\r\n");
+    EXPECT_TRUE(onDisk.IsSecret(6));
     // The page as it was, with its unsaved memo, is now the newest earlier version.
     const std::vector<TEarlierVersion> after = EarlierVersions::List(page.FilePath());
     ASSERT_EQ(after.size(), 3u);

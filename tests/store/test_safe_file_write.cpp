@@ -32,10 +32,10 @@ TEST(SafeFileWrite, SomethingUnreadableAtThePathFails)
     TempFolder folder;
     const std::string path = folder.File("TabData_00.ini");
     fs::create_directory(path);
-    EXPECT_EQ(ErrorOf([&] { ReadWholeFile(path); }), "ファイル " + path + " は開けません");
+    EXPECT_EQ(ErrorOf([&] { ReadWholeFile(path); }), ErrorAsText(TErrorCode::CannotOpen, path));
     const std::string fifo = folder.File("Rivuka.ini");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_EQ(ErrorOf([&] { ReadWholeFile(fifo); }), "ファイル " + fifo + " は開けません");
+    EXPECT_EQ(ErrorOf([&] { ReadWholeFile(fifo); }), ErrorAsText(TErrorCode::CannotOpen, fifo));
 }
 
 TEST(SafeFileWrite, ReplacesTheFileWholeAndKeepsItsMode)
@@ -79,19 +79,19 @@ TEST(SafeFileWrite, FailuresLeaveTheOldFileWhole)
             [](const TempFolder& folder, std::string& path) {
                 WriteBytes(folder.File("notafolder"), "old");
                 path = folder.File("notafolder/TabData_00.ini");
-                return "ファイル " + path + " を作成できません\nパスの途中にフォルダではないものがあります";
+                return ErrorAsText(TErrorCode::CannotCreate, path, ENOTDIR);
             }},
         {"the temporary name is taken by a folder",
             [](const TempFolder&, std::string& path) {
                 fs::create_directory(path + ".tmp");
-                return "ファイル " + path + " を作成できません\n同じ名前のフォルダがあります";
+                return ErrorAsText(TErrorCode::CannotCreate, path, EISDIR);
             }},
         {"the file is a folder",
             [](const TempFolder& folder, std::string& path) {
                 path = folder.File("dir.ini");
                 fs::create_directory(path);
                 WriteBytes(path + "/inside", "old");
-                return "ファイル " + path + " を作成できません\n同じ名前のフォルダがあります";
+                return ErrorAsText(TErrorCode::CannotCreate, path, EISDIR);
             }},
     };
     for (const auto& c : cases) {
@@ -116,7 +116,7 @@ TEST(SafeFileWrite, AShortWriteLeavesTheOldFileWhole)
         const FileSizeLimit limit(100);
         error = ErrorOf([&] { WriteWholeFile(path, std::string(1000, 'x')); });
     }
-    EXPECT_EQ(error, "ストリームへの書き込みエラー\nファイル " + path + "\nファイルが大きすぎます");
+    EXPECT_EQ(error, ErrorAsText(TErrorCode::WriteError, path, EFBIG));
     EXPECT_EQ(ReadBytes(path), "old");
     EXPECT_FALSE(fs::exists(path + ".tmp"));
 }
@@ -230,7 +230,7 @@ TEST(SafeFileWrite, AFullDiskIsNamedInTheMessage)
     if (text == "no mount") {
         GTEST_SKIP() << "no tmpfs can be mounted here";
     }
-    EXPECT_EQ(text, "ストリームへの書き込みエラー\nファイル " + path + "\nディスクに空きがありません|old|");
+    EXPECT_EQ(text, ErrorAsText(TErrorCode::WriteError, path, ENOSPC) + "|old|");
 }
 
 } // namespace

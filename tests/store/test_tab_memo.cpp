@@ -116,7 +116,7 @@ TEST(TabMemo, FirstFailingPageEndsTheCall)
     }
     const std::string blocked = folder.File("TabData_04.ini");
     fs::create_directory(blocked + ".tmp");
-    EXPECT_EQ(ErrorOf([&] { memo.SaveAll(); }), "ファイル " + blocked + " を作成できません\n同じ名前のフォルダがあります");
+    EXPECT_EQ(ErrorOf([&] { memo.SaveAll(); }), ErrorAsText(TErrorCode::CannotCreate, blocked, EISDIR));
     for (int page = 0; page < memo.Count(); ++page) {
         SCOPED_TRACE(page);
         EXPECT_EQ(memo.Pages[page]->Modified, page >= 4);
@@ -128,8 +128,8 @@ TEST(TabMemo, FirstFailingPageEndsTheCall)
 
     fs::remove(blocked);
     fs::create_directory(blocked);
-    EXPECT_EQ(ErrorOf([&] { memo.LoadAll(); }), "ファイル " + blocked + " は開けません");
-    EXPECT_EQ(ErrorOf([&] { TTabMemo again(folder.Path()); }), "ファイル " + blocked + " は開けません");
+    EXPECT_EQ(ErrorOf([&] { memo.LoadAll(); }), ErrorAsText(TErrorCode::CannotOpen, blocked));
+    EXPECT_EQ(ErrorOf([&] { TTabMemo again(folder.Path()); }), ErrorAsText(TErrorCode::CannotOpen, blocked));
 }
 
 } // namespace

@@ -40,6 +40,10 @@ TEST(CommandLine, OptionsAndTheirOutcome)
         {"missing folder", {"--data-dir"}, TOutcome::Exit, 2, "rivuka: Missing value after '--data-dir'.\n", {}},
         {"empty folder", {"--data-dir", ""}, TOutcome::Exit, 2, "rivuka: --data-dir needs a folder.\n", {}},
         {"stray argument", {"memo.txt"}, TOutcome::Exit, 2, "rivuka: Unexpected argument 'memo.txt'.\n", {}},
+        {"English", {"--lang", "en"}, TOutcome::Run, 0, "", {}},
+        {"Japanese", {"--lang=ja"}, TOutcome::Run, 0, "", {}},
+        {"a language without a catalogue", {"--lang", "fr"}, TOutcome::Exit, 2,
+            "rivuka: --lang takes one of: ja, en.\n", {}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -90,7 +94,7 @@ TEST(CommandLine, HelpNamesEveryOptionOfRivukaAndNoneOfQt)
 {
     const QString help = ParseCommandLine({"rivuka", "--help"}).Output;
     for (const char* option : {"--help", "--version", "--data-dir <DIR>", "--find <TEXT>", "--show", "--hide",
-             "--toggle", "--hidden"})
+             "--toggle", "--hidden", "--show-secrets", "--lang <LANG>"})
         EXPECT_TRUE(help.contains(QString::fromLatin1(option))) << option;
     EXPECT_FALSE(help.contains(QStringLiteral("platform")));
 

@@ -120,6 +120,25 @@ TEST_F(FindCommand, AByteThatDoesNotDecodeIsPrintedAsAReplacementCharacter)
     EXPECT_EQ(run.Lines, QStringList {U("2\t1\t1\tx\uFFFD abc")});
 }
 
+// The lines of a secret memo other than its first stay off the terminal unless asked for.
+TEST_F(FindCommand, SecretLinesAreMaskedWithoutShowSecrets)
+{
+    TTabMemo pages(Path());
+    // The last line starts with 暗証.
+    pages.Pages[2]->SetMemo(4, std::string("bank secret\r\npin secret 1234\r\n\x88\xc3\x8f\xd8 secret\r\n"));
+    pages.Pages[2]->SetSecret(4, true);
+    pages.SaveAll();
+    const TRun masked = RunProgram(Folder.path(), {QStringLiteral("--find"), QStringLiteral("secret")});
+    EXPECT_EQ(masked.Code, 0);
+    EXPECT_EQ(masked.Lines,
+        QStringList({U("3\t5\t1\tbank secret"), U("3\t5\t2\t*** ****** ****"), U("3\t5\t3\t●● ******")}));
+    const TRun shown
+        = RunProgram(Folder.path(), {QStringLiteral("--find"), QStringLiteral("secret"), QStringLiteral("--show-secrets")});
+    EXPECT_EQ(shown.Lines,
+        QStringList({U("3\t5\t1\tbank secret"), U("3\t5\t2\tpin secret 1234"), U("3\t5\t3\t暗証 secret")}));
+    EXPECT_EQ(RunProgram(Folder.path(), {QStringLiteral("--show-secrets")}).Code, 2);
+}
+
 TEST_F(FindCommand, APageThatCannotBeReadIsAnError)
 {
     // A folder in place of a page data file cannot be read, also by root.

@@ -149,7 +149,8 @@ TEST_F(TMainModes, CopyPasteAssistCopiesTheWordUnderAClickInViewMode)
     const QPoint inBeta = editor->cursorRect(cursor).center();
     QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, inBeta);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("beta"));
-    EXPECT_EQ(Window->StatusText(3), QStringLiteral(" Copy: beta"));
+    // The word is a secret copy: it leaves the clipboard after the set time.
+    EXPECT_EQ(Window->StatusText(3), QStringLiteral(" Copy: beta … 20 秒後に消去"));
     // The release in the editor refreshed the caret status.
     EXPECT_FALSE(Window->StatusText(2).isEmpty());
 }

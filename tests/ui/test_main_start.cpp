@@ -2,6 +2,7 @@
 // back, an unreadable page data file, and the program ended by SIGTERM.
 #include "MainWindowFixture.h"
 #include "Program.h"
+#include "Translation.h"
 #include "TF_View.h"
 #include "WindowPlace.h"
 
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 #include <algorithm>
 #include <csignal>
 
@@ -183,6 +185,31 @@ TEST_F(TMainStart, TheProgramMakesTheViewerAtItsFirstUse)
     EXPECT_EQ(browser, "/usr/bin/first");
     EXPECT_EQ(viewer(), nullptr) << "the viewer ends with the run";
     EXPECT_TRUE(Errors.empty());
+}
+
+// --lang en starts the English interface and keeps the choice in the settings file;
+// the next start without the option keeps it.
+TEST_F(TMainStart, TheLanguageChosenByOptionIsKept)
+{
+    qputenv("RIVUKA_DATA_DIR", QFile::encodeName(Folder.path()));
+    QString worded;
+    QTimer::singleShot(0, [&] {
+        TF_Main* running = RunningMainWindow();
+        ASSERT_NE(running, nullptr);
+        worded = QCoreApplication::translate("TErrorWords", "ディスクに空きがありません");
+        running->close();
+    });
+    TCommandLine line;
+    line.Language = QStringLiteral("en");
+    EXPECT_EQ(RunRivuka(*qApp, line, *this), 0);
+    qunsetenv("RIVUKA_DATA_DIR");
+    EXPECT_EQ(worded, QStringLiteral("The disk is full"));
+    EXPECT_NE(ReadBytes(PathOf("Rivuka.ini")).find("[Option]\r\nWebBrowser=\r\nLanguage=en\r\n"), std::string::npos);
+    EXPECT_EQ(StartLanguage(FolderBytes(), {}).Language, "en");
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
 }
 
 } // namespace

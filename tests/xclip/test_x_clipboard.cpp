@@ -1,8 +1,10 @@
 // The clipboard of a real X server: Xvfb is started for this program and ended with
 // it, and xclip stands for the other programs, putting text on the clipboard the
-// way they do (UTF8_STRING, untagged bytes) and reading what a copy offers.
+// way they do (UTF8_STRING, untagged bytes) and reading what a copy offers, and
+// for a clipboard history that looks for the password-manager hint.
 #include "EditSupport.h"
 #include "MemoEdit.h"
+#include "SecretClipboard.h"
 #include "SjisBridge.h"
 
 #include <QApplication>
@@ -215,6 +217,76 @@ TEST_F(XClipboard, CopyOffersPlainTextOnly)
     QString expected = SjisToQString(memo);
     expected.replace("\r\n", "\n");
     EXPECT_EQ(QString::fromUtf8(RunXclip({"-selection", "clipboard", "-o", "-t", "UTF8_STRING"})), expected);
+}
+
+QStringList Targets(const char* selection)
+{
+    return QString::fromLatin1(RunXclip({"-selection", selection, "-o", "-t", "TARGETS"}))
+        .split('\n', Qt::SkipEmptyParts);
+}
+
+// Lets the program answer requests for a while (the count-down runs meanwhile).
+void Serve(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+// A secret copy carries the hint on the clipboard and the primary selection, as
+// other programs read it, and is gone from both after the set time.
+TEST_F(XClipboard, ASecretCopyCarriesTheHintAndLeavesInTime)
+{
+    TSecretClipboard clearing;
+    clearing.SetClearSeconds(1);
+    Support.SecretCopies = &clearing;
+    Support.SetSecret(true);
+    Support.SetText("bank\r\npin 1234");
+    Support.SetWritable(false);
+    Support.SetSelection(10, 4);
+    Support.CopyToClipboard();
+    for (const char* selection : {"clipboard", "primary"}) {
+        EXPECT_TRUE(Targets(selection).contains(SecretClipboard::HintType)) << selection;
+        EXPECT_EQ(RunXclip({"-selection", selection, "-o", "-t", SecretClipboard::HintType}), "secret") << selection;
+        EXPECT_EQ(RunXclip({"-selection", selection, "-o", "-t", "UTF8_STRING"}), "1234") << selection;
+    }
+    EXPECT_EQ(clearing.SecondsLeft(), 1);
+    Serve(2000);
+    EXPECT_EQ(clearing.SecondsLeft(), 0);
+    for (const char* selection : {"clipboard", "primary"})
+        EXPECT_EQ(RunXclip({"-selection", selection, "-o", "-t", "UTF8_STRING"}), "") << selection;
+}
+
+// Only the copy Rivuka made is cleared: one taken over by another program, or by a
+// later copy that is no secret, stays; a plain copy has no hint.
+TEST_F(XClipboard, ALaterCopyIsNeverCleared)
+{
+    TSecretClipboard clearing;
+    clearing.SetClearSeconds(1);
+    Support.SecretCopies = &clearing;
+    Support.SetText("password");
+    Support.SetSecret(true);
+    Support.SelectAll();
+    Support.CopyToClipboard();
+    {
+        TXclipOwner other("clipboard", "UTF8_STRING", "another program");
+        ASSERT_TRUE(WaitForForeignData(QClipboard::Clipboard, "text/plain", "another program"));
+        Serve(2000);
+        EXPECT_EQ(RunXclip({"-selection", "clipboard", "-o", "-t", "UTF8_STRING"}), "another program");
+    }
+
+    Support.SelectAll();
+    Support.CopyToClipboard();
+    Support.SetSecret(false);
+    Support.SetText("shopping list");
+    Support.SelectAll();
+    QTest::keyClick(Editor, Qt::Key_C, Qt::ControlModifier);
+    Serve(2000);
+    EXPECT_FALSE(Targets("clipboard").contains(SecretClipboard::HintType));
+    EXPECT_EQ(RunXclip({"-selection", "clipboard", "-o", "-t", "UTF8_STRING"}), "shopping list");
 }
 
 } // namespace
