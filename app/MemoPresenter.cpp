@@ -2,13 +2,18 @@
 
 #include "MemoSeals.h"
 #include "ShiftJisBytes.h"
+#include "UnicodeConversion.h"
+
+#include <QCoreApplication>
 
 namespace {
-// Shown instead of a second cut, which would throw the held memo away:
-// " 一時メモリは使用中です。↑貼付で戻して下さい".
-const char* const TempMemoInUse = " \x88\xea\x8e\x9e\x83\x81\x83\x82\x83\x8a\x82\xcd\x8e\x67\x97\x70"
-                                  "\x92\x86\x82\xc5\x82\xb7\x81\x42\x81\xaa\x93\x5c\x95\x74\x82\xc5"
-                                  "\x96\xdf\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2";
+// Shown instead of a second cut, which would throw the held memo away; in code page 932.
+std::string TempMemoInUse()
+{
+    return Utf8ToShiftJis(QCoreApplication::translate("TMemoPresenter", " 一時メモリは使用中です。↑貼付で戻して下さい")
+                              .toUtf8()
+                              .toStdString());
+}
 } // namespace
 
 TMemoPresenter::TMemoPresenter(const std::string& dataFolder, TMemoEditor& editor, TMemoView& view)
@@ -231,7 +236,7 @@ void TMemoPresenter::Down()
             View.ShowSelectedSlot(CurrentSlot());
         }
     } else if (!Temp.Memo.empty()) {
-        View.ShowStatus(3, TempMemoInUse);
+        View.ShowStatus(3, TempMemoInUse());
     } else {
         Temp.Caption = page.GetCurrentCaption();
         View.ShowStatus(0, Temp.Caption);

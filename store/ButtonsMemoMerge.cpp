@@ -7,6 +7,7 @@
 #include "IniStore.h"
 #include "PageMerge.h"
 #include "RivukaError.h"
+#include "SecretMark.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ void TButtonsMemo::MergeWith(const TIniStore& disk, const DataFileGuard::TKnownV
     for (const int slot : merged.TheirSlots) {
         Memos.Set(slot, merged.Page.Memos[slot].Text);
         TopPos[slot] = merged.Page.Memos[slot].TopPos;
+        // The mark is part of the memo taken (a mark set or removed there alone too).
+        Secret[slot] = SecretMark::ReadMarks(merged.Page.Memos[slot].Marks);
     }
     DataFileGuard::NoteMergedPage({FilePath(), merged.TheirSlots});
     // The version on disk is now the one read; what is ours on top of it is unsaved.

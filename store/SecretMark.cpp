@@ -2,6 +2,8 @@
 
 #include "IniStore.h"
 
+#include <string>
+
 namespace SecretMark {
 
 bool Read(const TIniStore& store, std::string_view section)
@@ -16,6 +18,12 @@ void Write(TIniStore& store, std::string_view section, bool secret)
     } else {
         store.DeleteKey(section, Key);
     }
+}
+
+bool ReadMarks(std::string_view marks)
+{
+    const TIniStore section = TIniStore::FromBytes("[Memo]\r\n" + std::string(marks));
+    return Read(section, "Memo");
 }
 
 } // namespace SecretMark

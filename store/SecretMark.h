@@ -17,5 +17,8 @@ inline constexpr std::string_view Key = "Secret";
 bool Read(const TIniStore& store, std::string_view section);
 // Writes "Secret=1" when marked; removes the key when not.
 void Write(TIniStore& store, std::string_view section, bool secret);
+// The mark among a memo's other keys as the merge of a page holds them
+// (TMergeMemo::Marks: one "key=value" line each), read as Read reads a section.
+bool ReadMarks(std::string_view marks);
 
 } // namespace SecretMark

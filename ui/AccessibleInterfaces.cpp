@@ -1,11 +1,14 @@
 #include "AccessibleInterfaces.h"
 
 #include "AccessibleNames.h"
+#include "MemoEdit.h"
+#include "MemoEditAccessible.h"
 #include "SpeedButton.h"
 #include "StatusPanel.h"
 #include "ToolText.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QTabBar>
 
@@ -129,7 +132,7 @@ public:
         if (const int slot = MemoSlot(); slot >= 0) {
             const auto* tabs = Button()->window()->findChild<QTabBar*>(QStringLiteral("TabControl1"));
             const int page = tabs != nullptr ? tabs->currentIndex() : 0;
-            return MemoButton(page, slot, Button()->text());
+            return MemoButton(page, slot, Button()->text(), Button()->property(SecretMemoProperty).toBool());
         }
         return ButtonName(Button(), Button()->text());
     }
@@ -182,12 +185,12 @@ public:
     QString text(QAccessible::Text kind) const override
     {
         if (kind == QAccessible::Name) {
-            const QString shown = Panel()->text();
+            const QString shown = Panel()->Spoken.isEmpty() ? Panel()->text() : Panel()->Spoken;
             return Panel()->Owner == TStatusPanel::TOwner::Main ? MainStatusPanel(Panel()->Index, shown)
                                                                 : ViewerStatusPanel(Panel()->Index, shown);
         }
         if (kind == QAccessible::Description && Panel()->IsMessageLine())
-            return QStringLiteral("お知らせ");
+            return QCoreApplication::translate("AccessibleNames", "お知らせ");
         return QAccessibleWidget::text(kind);
     }
 
@@ -205,6 +208,9 @@ QAccessibleInterface* RivukaInterface(const QString& className, QObject* object)
         return new TSpeedButtonAccessible(static_cast<TSpeedButton*>(object));
     if (className == QLatin1String("TStatusPanel"))
         return new TStatusPanelAccessible(static_cast<TStatusPanel*>(object));
+    // The memo editors themselves; the URL drop area, a kind of its own, keeps the toolkit's.
+    if (className == QLatin1String("TMemoEdit") && qstrcmp(object->metaObject()->className(), "TMemoEdit") == 0)
+        return MakeMemoEditAccessible(static_cast<TMemoEdit*>(object));
     // Windows of their own that are plain widgets: a window, not a filler.
     if (className == QLatin1String("TF_Search") || className == QLatin1String("TF_View"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);

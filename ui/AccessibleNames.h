@@ -19,9 +19,14 @@ namespace AccessibleNames {
 QString PageTab(int page, const QString& title);
 
 // A memo button: 「タブ 3 のメモ 5: 銀行」 (page, slot and caption; 「空き」 for an
-// empty slot). A secret memo says so and nothing of its caption, which shows
-// masked text.
+// empty slot). A secret memo says so after its caption, which shows in clear as
+// its first line does: 「タブ 3 のメモ 5: 銀行（秘密のメモ）」.
 QString MemoButton(int page, int slot, const QString& caption, bool secret = false);
+// The dynamic property of a memo button that is true while its memo is secret
+// (the main window sets it with the lock mark).
+inline constexpr char SecretMemoProperty[] = "SecretMemo";
+// What a screen reader is given in place of a secret memo's masked lines.
+QString HiddenMemo();
 
 // The main editor: its name says the mode, its description the memo shown and the
 // keys that matter in that mode.

@@ -4,6 +4,7 @@
 #include "DataFolder.h"
 #include "ErrorText.h"
 #include "FileNameEx.h"
+#include "Translation.h"
 #include "HeldMemo.h"
 #include "MemoSeals.h"
 #include "SecretMask.h"
@@ -12,6 +13,7 @@
 #include "TabMemo.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
@@ -40,12 +42,14 @@ int FindInDataFolder(
     // A folder that is not there holds no memos to find, which is not "not found".
     struct stat info {};
     if (::stat(folder.c_str(), &info) != 0 && errno == ENOENT) {
-        std::fprintf(err, "rivuka: フォルダ %s がありません\n", folder.c_str());
+        std::fprintf(err, "rivuka: %s\n",
+            QCoreApplication::translate("FindCommand", "フォルダ %1 がありません").arg(QFile::decodeName(folder.c_str())).toUtf8().constData());
         return 2;
     }
     DIR* listing = S_ISDIR(info.st_mode) ? ::opendir(folder.c_str()) : nullptr;
     if (listing == nullptr) {
-        std::fprintf(err, "rivuka: フォルダ %s を読めません\n", folder.c_str());
+        std::fprintf(err, "rivuka: %s\n",
+            QCoreApplication::translate("FindCommand", "フォルダ %1 を読めません").arg(QFile::decodeName(folder.c_str())).toUtf8().constData());
         return 2;
     }
     ::closedir(listing);
@@ -95,8 +99,10 @@ int FindInDataFolder(
     return printed == 0 ? 1 : 0;
 }
 
-int RunFindCommand(const QString& query, const QString& dataDir, bool showSecrets)
+int RunFindCommand(const QString& query, const QString& dataDir, bool showSecrets, const QString& language)
 {
     QCoreApplication::setApplicationName(QStringLiteral("Rivuka"));
-    return FindInDataFolder(query, DataFolderBytes(DataFolder(dataDir)), stdout, stderr, showSecrets);
+    const std::string folder = DataFolderBytes(DataFolder(dataDir));
+    InstallInterfaceLanguage(StartLanguage(folder, language).Language);
+    return FindInDataFolder(query, folder, stdout, stderr, showSecrets);
 }

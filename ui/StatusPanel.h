@@ -18,8 +18,14 @@ public:
     const TOwner Owner;
     const int Index;
     bool IsMessageLine() const;
+    // What a screen reader is given in place of the text shown while the text only
+    // ticks on (ShowStatusTextQuietly); empty: the text shown.
+    QString Spoken;
 };
 
 // Shows text on panel; on a message line a message that is not empty is
 // announced, also when it repeats the one shown.
 void ShowStatusText(QLabel* panel, const QString& text);
+// Shows text on panel without announcing it, a screen reader being given spoken
+// in its place: a count-down is heard once, not at every second.
+void ShowStatusTextQuietly(QLabel* panel, const QString& text, const QString& spoken);

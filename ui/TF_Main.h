@@ -259,6 +259,8 @@ private:
     TSecretClipboard* SecretCopies = nullptr; // a child of the window
     QString CopyNote; // what was copied, as panel 3 may show it
     QString CountDownText; // panel 3 as the count-down last set it
+    QString CountDownSpoken; // the count-down as a screen reader last heard it
+    bool CountDownFresh = false; // a new copy: its count-down is announced
     int PopupSlot = 0; // the memo button the pop-up was opened on
 
     // ---- sealed memos (TF_MainSeals.cpp) ----

@@ -10,6 +10,7 @@
 #include "ToolText.h"
 
 #include <QLabel>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 
@@ -109,10 +110,21 @@ void TF_Main::SpeedButton_CopyPasteClick(QObject*)
 void TF_Main::RichEditMouseDown(QObject*, Qt::MouseButton Button)
 {
     if (SpeedButton_CopyPaste->isChecked()) {
-        const std::string word = EditSupport->CopyWordAtCaret();
+        std::string word;
+        {
+            // Panel 3 tells of this copy once, below, in its own words.
+            const QSignalBlocker quiet(SecretCopies);
+            word = EditSupport->CopyWordAtCaret();
+        }
         const QString shown = SjisToQString(word);
         CopyNote = QStringLiteral(" Copy: ") + (EditSupport->Secret() ? MaskSecretLine(shown) : shown);
-        ShowCopyCountDown(SecretCopies->SecondsLeft());
+        if (SecretCopies->SecondsLeft() > 0) {
+            CountDownFresh = true;
+            ShowCopyCountDown(SecretCopies->SecondsLeft());
+        } else {
+            CountDownText.clear();
+            SetStatusText(3, CopyNote);
+        }
         return;
     }
     if (EditSupport->CheckDoubleClick(Button))
@@ -131,5 +143,5 @@ void TF_Main::RichEditKeyUp(QObject*)
 
 void TF_Main::ShowNulReplaced(int count)
 {
-    SetStatusText(3, QStringLiteral(" NUL 文字 %1 個を空白に置換").arg(count));
+    SetStatusText(3, TF_Main::tr(" NUL 文字 %1 個を空白に置換").arg(count));
 }

@@ -1,15 +1,18 @@
 """Rivuka as a screen reader sees it, read from the accessibility bus with pyatspi.
 
 Run by atspi_session.sh, which starts the bus, the display and Rivuka on a data
-folder holding page 3 ("暮らし", memo 5 "銀行") and a held memo ("預け物のメモ heldword").
+folder holding page 3 ("暮らし", memo 5 "銀行", secret memo 6 "暗証") and a held memo ("預け物のメモ heldword").
 
 1. Every button, toggle, tab, field and list has a name and the role a screen
    reader expects; no two memo buttons share a name.
-2. Only AT-SPI actions and key presses, no pointer: page 3, memo 5, the memo's
+2. Only AT-SPI actions and key presses, no pointer: page 3, the secret memo 6
+   (named as secret, its masked text read as hidden), memo 5, the memo's
    text through the Text interface, write mode, typing, saving; the page file
    holds the typed text.
 3. A message in status panel 3 is announced: the panel is a notification that
    shows with the message as its name.
+4. A secret copy's count-down there is announced when it starts, not at every
+   second.
 """
 import subprocess
 import sys
@@ -148,10 +151,19 @@ for role, name in ROLES:
 
 # ---- 2. page 3, memo 5, read, write mode, type, save: actions and keys only ----
 do_action(find(main, "page tab", "タブ 3: 暮らし"), "Press", "Switch")
+editor = find(main, "text", starts="メモ本文")
+# Memo 6 is secret: its button says so, and the masked editor reads out neither
+# the mask nor the memo, but that the memo is hidden.
+secret = wait_for("secret memo 6 of page 3", lambda: find(main, "radio button", "タブ 3 のメモ 6: 暗証（秘密のメモ）"))
+if secret is not None:
+    do_action(secret, "Press")
+    hidden = wait_for("the secret memo in the editor",
+                      lambda: editor.queryText().getText(0, -1) == "暗証\n秘密のメモ（隠されています）")
+    shown = editor.queryText().getText(0, -1)
+    check("9876" not in shown and "*" not in shown, "the masked editor hands over no mask and no secret: %r" % shown)
 button = wait_for("memo 5 of page 3", lambda: find(main, "radio button", "タブ 3 のメモ 5: 銀行"))
 if button is not None:
     do_action(button, "Press")
-editor = find(main, "text", starts="メモ本文")
 text = wait_for("memo 5 in the editor",
                 lambda: editor.queryText().getText(0, -1).rstrip("\n") == "銀行\n口座 1234" and editor)
 check(editor is not None and "タブ 3 のメモ 5" in editor.description, "the editor says which memo it shows")
@@ -209,6 +221,21 @@ if search is not None:
     check(any("一時メモリのメモです" in name for kind, name in announced
               if kind.startswith("object:property-change:accessible-name")),
           "the message line's new name is sent: %r" % announced)
+
+# ---- 4. a secret copy's count-down is announced once, not at every second ----
+secret = find(main, "radio button", "タブ 3 のメモ 6: 暗証（秘密のメモ）")
+copy2 = find(main, "push button", "コピー 2")
+if check(secret is not None and copy2 is not None, "the secret memo's button and コピー 2"):
+    do_action(secret, "Press")
+    pump(0.5)
+    del announced[:]
+    do_action(copy2, "Press")  # the memo's lines after its first: a secret copy
+    wait_for("the count-down is announced", lambda: any("秒後に消去" in name for kind, name in announced))
+    pump(2.5)  # two ticks at least
+    shows = [name for kind, name in announced if kind.startswith("object:state-changed:showing")]
+    spoken = {name for kind, name in announced if "秒後に消去" in name}
+    check(len(shows) == 1 and len(spoken) == 1, "the count-down is heard once: %r" % announced)
+    check(not any("9876" in name for kind, name in announced), "the secret is never announced")
 
 if failures:
     print("%d failure(s)" % len(failures), file=sys.stderr)

@@ -76,6 +76,15 @@ TEST(FileFingerprint, SameBytesIgnoresTheTimeButNotOneByte)
     EXPECT_FALSE(a.SameBytes(TFileFingerprint::OfBytes("memo 7", 1)));
     EXPECT_FALSE(a.SameBytes(TFileFingerprint::Of(std::nullopt)));
     EXPECT_FALSE(TFileFingerprint::OfBytes("").SameBytes(TFileFingerprint::Of(std::nullopt)));
+    // The hash takes the bytes eight at a time: one changed byte at either end of a
+    // word, or in the short tail after the last whole word, still tells them apart.
+    const std::string page = "[Tab]\r\nTitle=page\r\n[Button0]\r\nMemo=abc";
+    for (std::size_t at : {std::size_t(0), std::size_t(7), std::size_t(8), std::size_t(15), page.size() - 1}) {
+        std::string changed = page;
+        changed[at] = static_cast<char>(changed[at] ^ 0x01);
+        EXPECT_NE(TFileFingerprint::HashOf(changed), TFileFingerprint::HashOf(page)) << "byte " << at;
+    }
+    EXPECT_NE(TFileFingerprint::HashOf("ab"), TFileFingerprint::HashOf(std::string("ab\0", 3)));
 }
 
 TEST(CheckedFileWrite, ConflictCopyNames)
@@ -414,6 +423,46 @@ TEST_F(SyncedFolder, DifferentMemosChangedOnBothSidesAreMerged)
     const DataFileGuard::TNotices notices = DataFileGuard::TakeNotices();
     EXPECT_TRUE(notices.ConflictCopies.empty());
     EXPECT_TRUE(notices.MergeConflicts.empty());
+}
+
+// A memo's secret mark is part of the memo in the merge: a mark set on the other
+// machine comes in with its memo, one set here stays, one removed there goes.
+TEST_F(SyncedFolder, SecretMarksChangedOnEitherSideAreMerged)
+{
+    {
+        TTabMemo seed(Folder.Path());
+        seed.Pages[0]->SetMemo(2, "memo 2");
+        seed.Pages[0]->SetMemo(6, "memo 6");
+        seed.Pages[0]->SetMemo(9, "memo 9");
+        seed.Pages[0]->SetSecret(9, true);
+        seed.SaveAll();
+    }
+    TTabMemo memo(Folder.Path());
+    TButtonsMemo& page = *memo.Pages[0];
+    page.SetSecret(2, true);
+    {
+        TButtonsMemo other(0, Folder.Path() + "/other");
+        fs::create_directories(Folder.File("other"));
+        fs::copy_file(PagePath(0), other.FilePath(), fs::copy_options::overwrite_existing);
+        other.Load();
+        other.SetSecret(6, true);
+        other.SetSecret(9, false);
+        other.Save();
+        fs::rename(other.FilePath(), PagePath(0));
+    }
+    EXPECT_TRUE(page.ReloadIfChangedOnDisk());
+    EXPECT_TRUE(page.IsSecret(2));
+    EXPECT_TRUE(page.IsSecret(6));
+    EXPECT_FALSE(page.IsSecret(9));
+    memo.SaveAll();
+
+    const TButtonsMemo merged(0, Folder.Path());
+    EXPECT_TRUE(merged.IsSecret(2));
+    EXPECT_TRUE(merged.IsSecret(6));
+    EXPECT_FALSE(merged.IsSecret(9));
+    EXPECT_EQ(merged.Memos[6], "memo 6\r\n");
+    EXPECT_TRUE(ConflictCopies().empty());
+    EXPECT_TRUE(DataFileGuard::TakeNotices().MergeConflicts.empty());
 }
 
 TEST_F(SyncedFolder, TheSameMemoChangedOnBothSidesKeepsOursAndACopyOfTheirs)

@@ -1,9 +1,11 @@
 // Secret memos in the main window: marking from the edit menu and the buttons'
 // pop-up, the lock mark, the masked editor and 「表示」, the コピペ word from a masked
 // memo with its count-down, the clear at the end of the run, and a restart.
+#include "AccessibleInterfaces.h"
 #include "MainWindowFixture.h"
 #include "SecretClipboard.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
@@ -82,6 +84,53 @@ TEST_F(MainSecrets, AMarkedMemoIsMaskedCopiedAsASecretAndKeptAcrossARestart)
     Child<QAction>("MM_Secret")->trigger(); // 「秘密のメモを解除」
     EXPECT_FALSE(Page(0).IsSecret(0));
     EXPECT_EQ(Shown(), QStringLiteral("bank\npin 1234\n"));
+}
+
+// What a screen reader is handed: the secret memo's button says so, the masked
+// editor gives neither the mask nor the memo but that it is hidden, and a secret
+// copy's count-down keeps the words it was announced with while the seconds tick
+// (the announcements themselves are counted on the real bus, tests/a11y).
+TEST_F(MainSecrets, AScreenReaderIsHandedNoMaskNoSecretAndNoTicks)
+{
+    {
+        TButtonsMemo page(0, FolderBytes());
+        page.SetMemo(0, "bank\r\npin 1234\r\n");
+        page.SetSecret(0, true);
+        page.Save();
+    }
+    InstallAccessibleInterfaces();
+    Open();
+    auto* editor = Child<TMemoEdit>("RichEdit");
+    auto name = [](QObject* object) { return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Name); };
+    auto spoken = [](QObject* object) {
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(object)->textInterface();
+        return text->text(0, text->characterCount());
+    };
+    EXPECT_EQ(name(SlotButton(0)), QStringLiteral("タブ 1 のメモ 1: bank（秘密のメモ）"));
+    EXPECT_EQ(spoken(editor), QStringLiteral("bank\n秘密のメモ（隠されています）"));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(editor)->state().readOnly);
+    Window->Memos().SetWriteMode(true);
+    EXPECT_EQ(spoken(editor), QStringLiteral("bank\npin 1234\n"));
+    Window->Memos().SetWriteMode(false);
+    Child<QAction>("MM_Secret")->trigger(); // 「秘密のメモを解除」
+    EXPECT_EQ(name(SlotButton(0)), QStringLiteral("タブ 1 のメモ 1: bank"));
+    Child<QAction>("MM_Secret")->trigger();
+
+    QTest::mouseClick(Child<QToolButton>("SpeedButton_CopyPaste"), Qt::LeftButton);
+    QTextCursor place(editor->document());
+    place.setPosition(11); // inside "1234"
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, editor->cursorRect(place).center());
+    auto* panel = Child<QLabel>("StatusBar1_Panel3");
+    const QString heard = name(panel);
+    EXPECT_TRUE(heard.contains(QStringLiteral("Copy: **** … 20 秒後に消去"))) << heard.toStdString();
+    auto* copies = Child<TSecretClipboard>("SecretCopies");
+    emit copies->CountDown(19);
+    emit copies->CountDown(18);
+    EXPECT_TRUE(Window->StatusText(3).contains(QStringLiteral("18 秒後に消去")));
+    EXPECT_EQ(name(panel), heard);
+    emit copies->CountDown(0);
+    EXPECT_EQ(Window->StatusText(3), QStringLiteral(" Copy: ****"));
+    EXPECT_FALSE(name(panel).contains(QStringLiteral("秒後")));
 }
 
 } // namespace
