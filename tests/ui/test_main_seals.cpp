@@ -93,7 +93,10 @@ TEST_F(MainSeals, ADamagedValueSaysSoAndIsNeverRewritten)
         page.Save();
     }
     Open();
+    // Its key opens (the passphrase asked at the first opening); the value does not.
+    PassphraseAnswers = {QString("kumo")};
     ClickSlot(0);
+    EXPECT_EQ(PassphrasePrompts.size(), 1u);
     EXPECT_EQ(EditorText(), "bank\r\n" + TMemoSeals::DamagedLine());
     Trigger("MM_WriteMode");
     EXPECT_FALSE(Window->Memos().WriteMode());
