@@ -1,13 +1,19 @@
 #include "MemoPresenter.h"
 
+#include "MemoSeals.h"
 #include "ShiftJisBytes.h"
+#include "UnicodeConversion.h"
+
+#include <QCoreApplication>
 
 namespace {
-// Shown instead of a second cut, which would throw the held memo away:
-// " 一時メモリは使用中です。↑貼付で戻して下さい".
-const char* const TempMemoInUse = " \x88\xea\x8e\x9e\x83\x81\x83\x82\x83\x8a\x82\xcd\x8e\x67\x97\x70"
-                                  "\x92\x86\x82\xc5\x82\xb7\x81\x42\x81\xaa\x93\x5c\x95\x74\x82\xc5"
-                                  "\x96\xdf\x82\xb5\x82\xc4\x89\xba\x82\xb3\x82\xa2";
+// Shown instead of a second cut, which would throw the held memo away; in code page 932.
+std::string TempMemoInUse()
+{
+    return Utf8ToShiftJis(QCoreApplication::translate("TMemoPresenter", " 一時メモリは使用中です。↑貼付で戻して下さい")
+                              .toUtf8()
+                              .toStdString());
+}
 } // namespace
 
 TMemoPresenter::TMemoPresenter(const std::string& dataFolder, TMemoEditor& editor, TMemoView& view)
@@ -56,7 +62,9 @@ void TMemoPresenter::ShowMemoText()
     ShownPage = tab;
     ShownSlot = slot;
     TButtonsMemo& page = Page();
-    Editor.ShowMemoText(page.GetCurrentMemo(), page.IsCurrentSecret(), sameMemo);
+    // A sealed memo is secret wherever it is shown, mark or not.
+    const bool secret = page.IsCurrentSecret() || IsSealedMemo(page.GetCurrentMemo());
+    Editor.ShowMemoText(ShownText(), secret, sameMemo);
 }
 
 void TMemoPresenter::ShowCurrentMemo()
@@ -72,7 +80,7 @@ void TMemoPresenter::CommitCurrentMemo()
     if (Trim)
         RemoveLeadingEmptyLines();
     TButtonsMemo& page = Page();
-    page.SetCurrentMemo(Editor.GetText());
+    page.SetCurrentMemo(TextForSlot());
     View.ShowCaption(CurrentSlot(), page.GetCurrentCaption());
     page.SetCurrentTopPos(Editor.GetTopPos());
 }
@@ -102,8 +110,9 @@ void TMemoPresenter::SetReadOnly(bool on)
 
 void TMemoPresenter::SetWriteMode(bool on)
 {
-    // What cannot be saved is not to be typed either.
-    if (on && ReadOnlyData)
+    // What cannot be saved is not to be typed either; nor a sealed memo that is not
+    // open (its editor shows a line that is no part of it).
+    if (on && (ReadOnlyData || !CurrentOpenable()))
         return;
     Editor.SetWritable(on);
     if (!on)
@@ -227,7 +236,7 @@ void TMemoPresenter::Down()
             View.ShowSelectedSlot(CurrentSlot());
         }
     } else if (!Temp.Memo.empty()) {
-        View.ShowStatus(3, TempMemoInUse);
+        View.ShowStatus(3, TempMemoInUse());
     } else {
         Temp.Caption = page.GetCurrentCaption();
         View.ShowStatus(0, Temp.Caption);
@@ -237,6 +246,7 @@ void TMemoPresenter::Down()
         page.ClearCurrent();
         ShownSlot = -1; // what comes into this slot is another memo
         Editor.Clear();
+        ShownClosed = false;
         Editor.SetSecret(false);
     }
     ShowButtonCaptions();
@@ -274,6 +284,64 @@ void TMemoPresenter::Hold(const THeldMemo& held)
         return;
     Temp = held;
     View.ShowStatus(0, Temp.Caption);
+}
+
+std::string TMemoPresenter::ShownText()
+{
+    const std::string& stored = PageSet->Current().GetCurrentMemo();
+    if (!Seals) {
+        ShownClosed = false;
+        return stored;
+    }
+    TShownMemo shown = Seals->Show(stored);
+    ShownClosed = shown.State == TSealState::Locked || shown.State == TSealState::Damaged;
+    return std::move(shown.Text);
+}
+
+std::string TMemoPresenter::TextForSlot() const
+{
+    const std::string& stored = PageSet->Current().GetCurrentMemo();
+    // The editor shows the lock or damage line: nothing of it goes into the slot,
+    // even when the key was opened since.
+    if (ShownClosed)
+        return stored;
+    std::string text = Editor.GetText();
+    return Seals ? Seals->Commit(stored, text) : text;
+}
+
+TSealState TMemoPresenter::CurrentSealState() const
+{
+    return Seals ? Seals->StateOf(PageSet->Current().GetCurrentMemo()) : TSealState::Plain;
+}
+
+bool TMemoPresenter::CurrentOpenable() const
+{
+    if (ShownClosed)
+        return false;
+    const TSealState state = CurrentSealState();
+    return state == TSealState::Plain || state == TSealState::Opened;
+}
+
+bool TMemoPresenter::SetSealed(int slot, bool sealed)
+{
+    TButtonsMemo& page = Page();
+    if (!Seals || ReadOnlyData || slot < 0 || slot >= SlotCount)
+        return false;
+    CommitCurrentMemo();
+    const std::string stored = page.Memos[slot];
+    const TSealState state = Seals->StateOf(stored);
+    if (sealed && state == TSealState::Plain && Seals->Keys().CanSeal())
+        page.SetMemo(slot, Seals->Seal(stored));
+    else if (!sealed && state == TSealState::Opened)
+        page.SetMemo(slot, *Seals->Unseal(stored));
+    else
+        return false;
+    View.ShowCaption(slot, page.GetCaption(slot));
+    if (sealed)
+        SetSecret(slot, true);
+    if (slot == CurrentSlot())
+        ShowMemoText();
+    return true;
 }
 
 void TMemoPresenter::SetSecret(int slot, bool on)

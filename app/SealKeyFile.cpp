@@ -4,6 +4,7 @@
 #include "RivukaError.h"
 #include "SafeFileWrite.h"
 
+#include <QCoreApplication>
 #include <sodium.h>
 #include <sys/stat.h>
 
@@ -200,7 +201,7 @@ std::string TSealKeyFile::AddDataKey(const std::string& passphrase, const TArgon
         }
     TWrappingKey wrappingKey;
     if (!DeriveWrappingKey(passphrase, entry.Salt, limits, wrappingKey))
-        throw RivukaError("合言葉から鍵を作れません（メモリが足りません）");
+        throw RivukaError(QCoreApplication::translate("TSealKeys", "合言葉から鍵を作れません（メモリが足りません）").toStdString());
     TDataKey dataKey;
     randombytes_buf(dataKey.Bytes.data(), dataKey.Bytes.size());
     entry.Wrapped = Wrap(dataKey, entry.Id, wrappingKey);
@@ -220,7 +221,7 @@ TUnlockStatus TSealKeyFile::ChangePassphrase(const std::string& oldPassphrase,
     const std::string salt = NewSalt();
     TWrappingKey wrappingKey;
     if (!DeriveWrappingKey(newPassphrase, salt, limits, wrappingKey))
-        throw RivukaError("合言葉から鍵を作れません（メモリが足りません）");
+        throw RivukaError(QCoreApplication::translate("TSealKeys", "合言葉から鍵を作れません（メモリが足りません）").toStdString());
     auto rewrapped = FKeys;
     for (auto& entry : rewrapped) {
         entry.Salt = salt;

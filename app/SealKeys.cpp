@@ -185,6 +185,6 @@ TKeyringAnswer TSealKeys::UseKeyring(const TSealKeyring* keyring)
 std::string TSealKeys::Seal(std::string_view body) const
 {
     if (FSealKeyId.empty())
-        throw RivukaError("秘密のメモを封じる鍵が開いていません");
+        throw RivukaError(QCoreApplication::translate("TSealKeys", "秘密のメモを封じる鍵が開いていません").toStdString());
     return SealMemoBody(body, FSealKeyId, FOpened.at(FSealKeyId));
 }

@@ -3,6 +3,7 @@
 
 #include "RivukaError.h"
 
+#include <QCoreApplication>
 #include <sodium.h>
 
 namespace {
@@ -32,7 +33,7 @@ TDataKey::~TDataKey()
 void InitSodium()
 {
     if (sodium_init() < 0)
-        throw RivukaError("暗号ライブラリを初期化できません");
+        throw RivukaError(QCoreApplication::translate("TSealKeys", "暗号ライブラリを初期化できません").toStdString());
 }
 
 std::string Base64Of(std::string_view bytes)

@@ -3,6 +3,7 @@
 #include "PageTitle.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -71,7 +72,7 @@ private:
 // "タイトルを取得できませんでした: " and the reason.
 QString NoTitleStatus(const QString& reason)
 {
-    return QStringLiteral("タイトルを取得できませんでした: ") + reason;
+    return QCoreApplication::translate("DownloadRunner", "タイトルを取得できませんでした: ") + reason;
 }
 
 } // namespace
@@ -141,23 +142,23 @@ QString NoTitleReason(const TDownload& download)
 {
     switch (download.End) {
     case TDownloadEnd::Complete:
-        return QStringLiteral("ページにタイトルがありません");
+        return QCoreApplication::translate("DownloadRunner", "ページにタイトルがありません");
     case TDownloadEnd::BodyLimit:
-        return QStringLiteral("ページが大きすぎます");
+        return QCoreApplication::translate("DownloadRunner", "ページが大きすぎます");
     case TDownloadEnd::TimedOut:
-        return QStringLiteral("時間切れです");
+        return QCoreApplication::translate("DownloadRunner", "時間切れです");
     case TDownloadEnd::Refused:
-        return QStringLiteral("http または https のアドレスではありません");
+        return QCoreApplication::translate("DownloadRunner", "http または https のアドレスではありません");
     case TDownloadEnd::TooManyRedirects:
-        return QStringLiteral("転送が多すぎます");
+        return QCoreApplication::translate("DownloadRunner", "転送が多すぎます");
     case TDownloadEnd::ConnectionRefused:
-        return QStringLiteral("接続を拒否されました");
+        return QCoreApplication::translate("DownloadRunner", "接続を拒否されました");
     case TDownloadEnd::Cancelled:
-        return QStringLiteral("中止しました");
+        return QCoreApplication::translate("DownloadRunner", "中止しました");
     case TDownloadEnd::Failed:
         break;
     }
     if (download.Error.empty())
-        return QStringLiteral("通信に失敗しました");
-    return QStringLiteral("通信に失敗しました (%1)").arg(QString::fromLocal8Bit(download.Error.c_str()));
+        return QCoreApplication::translate("DownloadRunner", "通信に失敗しました");
+    return QCoreApplication::translate("DownloadRunner", "通信に失敗しました (%1)").arg(QString::fromLocal8Bit(download.Error.c_str()));
 }

@@ -410,8 +410,8 @@ void TEditSupport::PasteFromClipboard()
 
 std::string TEditSupport::CaretPosText() const
 {
-    static const std::string columnMark = QStringToSjis(u" 桁 , ");
-    static const std::string lineMark = QStringToSjis(u" 行");
+    const std::string columnMark = QStringToSjis(QCoreApplication::translate("TEditSupport", " 桁 , "));
+    const std::string lineMark = QStringToSjis(QCoreApplication::translate("TEditSupport", " 行"));
     int row = 0;
     int column = 0;
     Editor->PlaceOfCharPos(Editor->textCursor().selectionEnd(), &row, &column);

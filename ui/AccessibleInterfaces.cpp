@@ -8,6 +8,7 @@
 #include "ToolText.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QTabBar>
 
@@ -189,7 +190,7 @@ public:
                                                                 : ViewerStatusPanel(Panel()->Index, shown);
         }
         if (kind == QAccessible::Description && Panel()->IsMessageLine())
-            return QStringLiteral("お知らせ");
+            return QCoreApplication::translate("AccessibleNames", "お知らせ");
         return QAccessibleWidget::text(kind);
     }
 

@@ -1,5 +1,6 @@
 #include "Autostart.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -68,12 +69,12 @@ QString WriteAutostart(const QString& program, const QStringList& arguments)
 {
     const QString path = AutostartFilePath();
     const QString entry = AutostartEntry(program, arguments);
-    const QString failure = QStringLiteral("ログイン時の起動を %1 に設定できません").arg(path);
+    const QString failure = QCoreApplication::translate("Autostart", "ログイン時の起動を %1 に設定できません").arg(path);
     if (entry.isEmpty() || !QDir().mkpath(QFileInfo(path).path()))
         return failure;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(entry.toUtf8()) < 0 || !file.commit())
-        return failure + QStringLiteral("（%1）").arg(file.errorString());
+        return failure + QCoreApplication::translate("Autostart", "（%1）").arg(file.errorString());
     return {};
 }
 
@@ -81,6 +82,6 @@ QString RemoveAutostart()
 {
     const QString path = AutostartFilePath();
     if (QFileInfo::exists(path) && !QFile::remove(path))
-        return QStringLiteral("ログイン時の起動の設定 %1 を削除できません").arg(path);
+        return QCoreApplication::translate("Autostart", "ログイン時の起動の設定 %1 を削除できません").arg(path);
     return {};
 }

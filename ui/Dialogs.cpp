@@ -1,8 +1,10 @@
 #include "Dialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -42,6 +44,21 @@ public:
         dialog.setLabelText(prompt);
         dialog.setTextValue(start);
         dialog.setOkButtonText(QStringLiteral("OK"));
+        dialog.setCancelButtonText(QCoreApplication::translate("Dialogs", "キャンセル"));
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.textValue();
+    }
+
+    std::optional<QString> AskPassphrase(QWidget* parent, const QString& caption, const QString& prompt) override
+    {
+        QInputDialog dialog(parent);
+        dialog.setWindowTitle(caption);
+        dialog.setLabelText(prompt);
+        dialog.setTextEchoMode(QLineEdit::Password);
+        // No input method: its candidate window would show what is typed.
+        dialog.setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+        dialog.setOkButtonText(QStringLiteral("OK"));
         dialog.setCancelButtonText(QStringLiteral("キャンセル"));
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
@@ -53,9 +70,9 @@ public:
         // The message breaks its lines with a lone CR, which a label does not show as a break.
         QString shown = text;
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("警告"), shown, QMessageBox::NoButton, parent);
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Dialogs", "警告"), shown, QMessageBox::NoButton, parent);
         QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-        box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+        box.addButton(QCoreApplication::translate("Dialogs", "キャンセル"), QMessageBox::RejectRole);
         box.setDefaultButton(ok);
         box.move(topLeft);
         box.exec();
@@ -64,10 +81,10 @@ public:
 
     TSaveFailureChoice AskAfterFailedSave(QWidget* parent, const QString& message) override
     {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("保存できません"), message, QMessageBox::NoButton, parent);
-        QPushButton* retry = box.addButton(QStringLiteral("再試行"), QMessageBox::AcceptRole);
-        QPushButton* rescue = box.addButton(QStringLiteral("退避して終了"), QMessageBox::DestructiveRole);
-        QPushButton* keep = box.addButton(QStringLiteral("終了しない"), QMessageBox::RejectRole);
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Dialogs", "保存できません"), message, QMessageBox::NoButton, parent);
+        QPushButton* retry = box.addButton(QCoreApplication::translate("Dialogs", "再試行"), QMessageBox::AcceptRole);
+        QPushButton* rescue = box.addButton(QCoreApplication::translate("Dialogs", "退避して終了"), QMessageBox::DestructiveRole);
+        QPushButton* keep = box.addButton(QCoreApplication::translate("Dialogs", "終了しない"), QMessageBox::RejectRole);
         box.setDefaultButton(retry);
         box.setEscapeButton(keep);
         box.exec();
@@ -80,9 +97,9 @@ public:
 
     TSaveFailureChoice AskAfterFailedRescue(QWidget* parent, const QString& message) override
     {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("退避できません"), message, QMessageBox::NoButton, parent);
-        QPushButton* retry = box.addButton(QStringLiteral("再試行"), QMessageBox::AcceptRole);
-        QPushButton* keep = box.addButton(QStringLiteral("終了しない"), QMessageBox::RejectRole);
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("Dialogs", "退避できません"), message, QMessageBox::NoButton, parent);
+        QPushButton* retry = box.addButton(QCoreApplication::translate("Dialogs", "再試行"), QMessageBox::AcceptRole);
+        QPushButton* keep = box.addButton(QCoreApplication::translate("Dialogs", "終了しない"), QMessageBox::RejectRole);
         box.setDefaultButton(retry);
         box.setEscapeButton(keep);
         box.exec();
@@ -93,18 +110,18 @@ public:
     {
         QDialog dialog(parent);
         dialog.setObjectName(QStringLiteral("VersionDialog"));
-        dialog.setWindowTitle(QStringLiteral("以前の版から復元"));
+        dialog.setWindowTitle(QCoreApplication::translate("Dialogs", "以前の版から復元"));
         auto* layout = new QVBoxLayout(&dialog);
         layout->addWidget(new QLabel(
-            QStringLiteral("このページの以前の版です。選んだ版に戻すと、今の内容も以前の版として残ります。"), &dialog));
+            QCoreApplication::translate("Dialogs", "このページの以前の版です。選んだ版に戻すと、今の内容も以前の版として残ります。"), &dialog));
         auto* list = new QListWidget(&dialog);
         list->setObjectName(QStringLiteral("VersionList"));
         list->addItems(items);
         list->setCurrentRow(0);
         layout->addWidget(list);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-        buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("復元"));
-        buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+        buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("Dialogs", "復元"));
+        buttons->button(QDialogButtonBox::Cancel)->setText(QCoreApplication::translate("Dialogs", "キャンセル"));
         QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
         QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
         QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);

@@ -8,6 +8,7 @@
 #include "StringEx.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <cstring>
 #include <string_view>
@@ -36,7 +37,7 @@ constexpr QKeyCombination NoKey {};
 std::string AskLineText(const TCommandPlace& place, const char* caption, const char* prompt)
 {
     return QStringToSjis(
-        InputBox(place.Dialogs, place.Window, QString::fromUtf8(caption), QString::fromUtf8(prompt), QString()));
+        InputBox(place.Dialogs, place.Window, QCoreApplication::translate("EditorCommands", caption), QCoreApplication::translate("EditorCommands", prompt), QString()));
 }
 
 // Lines as displayed: a single wrapped line counts as two and copies nothing.
@@ -53,53 +54,53 @@ void CopyAllButFirstLine(TEditSupport& s)
 
 // clang-format off
 constexpr TEditorCommand Commands[] = {
-    {"_Undo", Undo, "元に戻す(&U)", nullptr, Ctrl(Qt::Key_Z), Ctrl(Qt::Key_Y), R::Write, "StaticText_Undo",
+    {"_Undo", Undo, QT_TRANSLATE_NOOP("EditorCommands", "元に戻す(&U)"), nullptr, Ctrl(Qt::Key_Z), Ctrl(Qt::Key_Y), R::Write, "StaticText_Undo",
         [](TEditSupport& s, const TCommandPlace&) { s.Undo(); }},
-    {"_Cut", Clipboard, "切り取り(&T)", nullptr, Ctrl(Qt::Key_T), Ctrl(Qt::Key_T), R::SelectionAndWrite, nullptr,
+    {"_Cut", Clipboard, QT_TRANSLATE_NOOP("EditorCommands", "切り取り(&T)"), nullptr, Ctrl(Qt::Key_T), Ctrl(Qt::Key_T), R::SelectionAndWrite, nullptr,
         [](TEditSupport& s, const TCommandPlace&) { s.CutToClipboard(); }},
-    {"_Copy", Clipboard, "コピー(&C)", nullptr, Ctrl(Qt::Key_C), Ctrl(Qt::Key_C), R::Selection, "StaticText_Copy",
+    {"_Copy", Clipboard, QT_TRANSLATE_NOOP("EditorCommands", "コピー(&C)"), nullptr, Ctrl(Qt::Key_C), Ctrl(Qt::Key_C), R::Selection, "StaticText_Copy",
         [](TEditSupport& s, const TCommandPlace&) { s.CopyToClipboard(); }},
-    {"_Paste", Clipboard, "貼り付け(&P)", nullptr, Ctrl(Qt::Key_V), Ctrl(Qt::Key_V), R::ClipboardAndWrite,
+    {"_Paste", Clipboard, QT_TRANSLATE_NOOP("EditorCommands", "貼り付け(&P)"), nullptr, Ctrl(Qt::Key_V), Ctrl(Qt::Key_V), R::ClipboardAndWrite,
         "StaticText_Paste", [](TEditSupport& s, const TCommandPlace&) { s.PasteFromClipboard(); }},
-    {"_Delete", Clipboard, "削除(&D)", nullptr, NoKey, NoKey, R::SelectionAndWrite, nullptr,
+    {"_Delete", Clipboard, QT_TRANSLATE_NOOP("EditorCommands", "削除(&D)"), nullptr, NoKey, NoKey, R::SelectionAndWrite, nullptr,
         [](TEditSupport& s, const TCommandPlace&) { s.DeleteSelection(); }},
-    {"_Copy_Excel", Excel, "コピー （Excelに貼り付け） CSV→Tab変換", nullptr, NoKey, NoKey, R::Selection, nullptr,
+    {"_Copy_Excel", Excel, QT_TRANSLATE_NOOP("EditorCommands", "コピー （Excelに貼り付け） CSV→Tab変換"), nullptr, NoKey, NoKey, R::Selection, nullptr,
         [](TEditSupport& s, const TCommandPlace&) { s.CopyCsvAsTabs(); }},
-    {"_Copy_Excel2", Excel, "コピー （Excelに貼り付け） CSV and Space→Tab変換", nullptr, NoKey, NoKey, R::Selection,
+    {"_Copy_Excel2", Excel, QT_TRANSLATE_NOOP("EditorCommands", "コピー （Excelに貼り付け） CSV and Space→Tab変換"), nullptr, NoKey, NoKey, R::Selection,
         nullptr, [](TEditSupport& s, const TCommandPlace&) { s.CopyCsvAndSpacesAsTabs(); }},
-    {"_Paste_Excel", Excel, "貼り付け （Excelの表をコピー） Tab→CSV変換", nullptr, NoKey, NoKey,
+    {"_Paste_Excel", Excel, QT_TRANSLATE_NOOP("EditorCommands", "貼り付け （Excelの表をコピー） Tab→CSV変換"), nullptr, NoKey, NoKey,
         R::ClipboardAndWrite, nullptr, [](TEditSupport& s, const TCommandPlace&) { s.PasteTabsAsCsv(); }},
-    {"_SelectAll", SelectAll, "全て選択(&A)", nullptr, Ctrl(Qt::Key_A), Ctrl(Qt::Key_A), R::Always,
+    {"_SelectAll", SelectAll, QT_TRANSLATE_NOOP("EditorCommands", "全て選択(&A)"), nullptr, Ctrl(Qt::Key_A), Ctrl(Qt::Key_A), R::Always,
         "StaticText_AllSelect", [](TEditSupport& s, const TCommandPlace&) { s.SelectAll(); }},
-    {"_Spase_Indent", Indent, "SPACEインデント", nullptr, Shift(Qt::Key_Insert), Shift(Qt::Key_Insert), R::Write,
+    {"_Spase_Indent", Indent, QT_TRANSLATE_NOOP("EditorCommands", "SPACEインデント"), nullptr, Shift(Qt::Key_Insert), Shift(Qt::Key_Insert), R::Write,
         nullptr, [](TEditSupport& s, const TCommandPlace&) { s.SpaceIndent(true); }},
-    {"_Spase_Indent_Gyaku", Indent, "逆SPACEインデント", nullptr, Shift(Qt::Key_Delete), Shift(Qt::Key_Delete),
+    {"_Spase_Indent_Gyaku", Indent, QT_TRANSLATE_NOOP("EditorCommands", "逆SPACEインデント"), nullptr, Shift(Qt::Key_Delete), Shift(Qt::Key_Delete),
         R::Write, nullptr, [](TEditSupport& s, const TCommandPlace&) { s.SpaceIndent(false); }},
-    {"_DateTime", Stamp, "日時", nullptr, Key(Qt::Key_F1), Key(Qt::Key_F1), R::Write, "StaticText_DateTime",
+    {"_DateTime", Stamp, QT_TRANSLATE_NOOP("EditorCommands", "日時"), nullptr, Key(Qt::Key_F1), Key(Qt::Key_F1), R::Write, "StaticText_DateTime",
         [](TEditSupport& s, const TCommandPlace&) { s.InsertDateTime(); }},
-    {"_Date", Stamp, "日付", nullptr, Key(Qt::Key_F2), Key(Qt::Key_F2), R::Write, "StaticText_Date",
+    {"_Date", Stamp, QT_TRANSLATE_NOOP("EditorCommands", "日付"), nullptr, Key(Qt::Key_F2), Key(Qt::Key_F2), R::Write, "StaticText_Date",
         [](TEditSupport& s, const TCommandPlace&) { s.InsertDate(); }},
-    {"_HtmlLink", Links, "リンクをブラウザで開く", nullptr, Key(Qt::Key_F3), NoKey, R::Link, nullptr,
+    {"_HtmlLink", Links, QT_TRANSLATE_NOOP("EditorCommands", "リンクをブラウザで開く"), nullptr, Key(Qt::Key_F3), NoKey, R::Link, nullptr,
         [](TEditSupport& s, const TCommandPlace&) { s.OpenLinkAtCaret(); }},
-    {"_Google", Links, "Google検索", nullptr, Ctrl(Qt::Key_G), NoKey, R::Selection, nullptr,
+    {"_Google", Links, QT_TRANSLATE_NOOP("EditorCommands", "Google検索"), nullptr, Ctrl(Qt::Key_G), NoKey, R::Selection, nullptr,
         [](TEditSupport& s, const TCommandPlace&) { s.SearchSelection(); }},
-    {"_Html_InsertTitle", Links, "URL にタイトルを挿入", nullptr, NoKey, NoKey, R::LinkAndWrite, nullptr,
+    {"_Html_InsertTitle", Links, QT_TRANSLATE_NOOP("EditorCommands", "URL にタイトルを挿入"), nullptr, NoKey, NoKey, R::LinkAndWrite, nullptr,
         [](TEditSupport& s, const TCommandPlace&) { s.InsertLinkTitle(); }},
-    {"_TrimRight", Shape, "行末の空白を除去", nullptr, NoKey, NoKey, R::SelectionAndWrite, nullptr,
+    {"_TrimRight", Shape, QT_TRANSLATE_NOOP("EditorCommands", "行末の空白を除去"), nullptr, NoKey, NoKey, R::SelectionAndWrite, nullptr,
         [](TEditSupport& s, const TCommandPlace&) { s.TrimRightLines(); }},
-    {"_Trim", Shape, "先頭と末尾の空白を除去", "行頭と行末の空白を除去", NoKey, NoKey, R::SelectionAndWrite, nullptr,
+    {"_Trim", Shape, QT_TRANSLATE_NOOP("EditorCommands", "先頭と末尾の空白を除去"), QT_TRANSLATE_NOOP("EditorCommands", "行頭と行末の空白を除去"), NoKey, NoKey, R::SelectionAndWrite, nullptr,
         [](TEditSupport& s, const TCommandPlace&) { s.TrimLines(); }},
-    {"_SpaceChange", Shape, "全角スペースを半角２個に変換", nullptr, NoKey, NoKey, R::SelectionAndWrite, nullptr,
+    {"_SpaceChange", Shape, QT_TRANSLATE_NOOP("EditorCommands", "全角スペースを半角２個に変換"), nullptr, NoKey, NoKey, R::SelectionAndWrite, nullptr,
         [](TEditSupport& s, const TCommandPlace&) { s.ConvertWideSpaces(); }},
-    {"_InsertStr_Left", Shape, "行頭に文字を追加", nullptr, NoKey, NoKey, R::SelectionAndWrite, nullptr,
+    {"_InsertStr_Left", Shape, QT_TRANSLATE_NOOP("EditorCommands", "行頭に文字を追加"), nullptr, NoKey, NoKey, R::SelectionAndWrite, nullptr,
         [](TEditSupport& s, const TCommandPlace& p) {
-            s.InsertAtLineStart(AskLineText(p, "行頭に文字を追加", "行頭に追加する文字を入力して下さい。"));
+            s.InsertAtLineStart(AskLineText(p, QT_TRANSLATE_NOOP("EditorCommands", "行頭に文字を追加"), QT_TRANSLATE_NOOP("EditorCommands", "行頭に追加する文字を入力して下さい。")));
         }},
-    {"_InsertStr_Right", Shape, "行末に文字を追加", nullptr, NoKey, NoKey, R::SelectionAndWrite, nullptr,
+    {"_InsertStr_Right", Shape, QT_TRANSLATE_NOOP("EditorCommands", "行末に文字を追加"), nullptr, NoKey, NoKey, R::SelectionAndWrite, nullptr,
         [](TEditSupport& s, const TCommandPlace& p) {
-            s.InsertAtLineEnd(AskLineText(p, "行末に文字を追加", "行末に追加する文字を入力して下さい。"));
+            s.InsertAtLineEnd(AskLineText(p, QT_TRANSLATE_NOOP("EditorCommands", "行末に文字を追加"), QT_TRANSLATE_NOOP("EditorCommands", "行末に追加する文字を入力して下さい。")));
         }},
-    {"_Delete_EmptyLine", Shape, "空行を削除", nullptr, NoKey, NoKey, R::SelectionAndWrite, nullptr,
+    {"_Delete_EmptyLine", Shape, QT_TRANSLATE_NOOP("EditorCommands", "空行を削除"), nullptr, NoKey, NoKey, R::SelectionAndWrite, nullptr,
         [](TEditSupport& s, const TCommandPlace&) { s.DeleteEmptyLines(); }},
     {"_MoveTop", None, nullptr, nullptr, NoKey, NoKey, R::Always, "StaticText_MoveTop",
         [](TEditSupport& s, const TCommandPlace&) { s.MoveToTop(); }},
@@ -144,12 +145,12 @@ constexpr TMenuPart End {TMenuPart::End};
 // The edit menu of the menu bar, behind the window's own write-mode item.
 constexpr TMenuPart MainMenuLayout[] = {G(Undo), Sep("N7"), G(Clipboard), Sub("Excel2", "Excel"), G(Excel), End,
     Sep("N8"), G(SelectAll), Sep("N15"), G(Indent), Sep("N1"), G(Stamp), Sep("N2"), G(Links), Sep("N13"),
-    Sub("N18", "修正、変換"), G(Shape), End};
+    Sub("N18", QT_TRANSLATE_NOOP("EditorCommands", "修正、変換")), G(Shape), End};
 
 // Both pop-ups; the main window's has its viewer item in front.
 constexpr TMenuPart PopupLayout[] = {G(Undo), Sep("N6"), G(Clipboard), Sub("Excel1", "Excel"), G(Excel), End,
-    Sep("N4"), G(SelectAll), Sep("N10"), G(Links), Sep("N11"), Sub("N17", "整形"), G(Shape), End,
-    Sub("N16", "インデント、挿入"), G(Indent), Sep("N12"), G(Stamp), End};
+    Sep("N4"), G(SelectAll), Sep("N10"), G(Links), Sep("N11"), Sub("N17", QT_TRANSLATE_NOOP("EditorCommands", "整形")), G(Shape), End,
+    Sub("N16", QT_TRANSLATE_NOOP("EditorCommands", "インデント、挿入")), G(Indent), Sep("N12"), G(Stamp), End};
 
 } // namespace
 
@@ -194,7 +195,7 @@ TEditorMenu::TEditorMenu(
             break;
         }
         case TMenuPart::Submenu: {
-            auto* submenu = new QMenu(QString::fromUtf8(part.Caption), window);
+            auto* submenu = new QMenu(QCoreApplication::translate("EditorCommands", part.Caption), window);
             submenu->setObjectName(QString::fromLatin1(part.Name));
             submenu->menuAction()->setObjectName(submenu->objectName());
             add(submenu->menuAction());
@@ -212,7 +213,7 @@ TEditorMenu::TEditorMenu(
                 action->setObjectName(prefix + QString::fromLatin1(command.Suffix));
                 const char* caption
                     = popup && command.PopupCaption != nullptr ? command.PopupCaption : command.Caption;
-                action->setText(QString::fromUtf8(caption));
+                action->setText(QCoreApplication::translate("EditorCommands", caption));
                 const QKeyCombination key = kind == TEditorMenuKind::MainPopup ? command.PopupKey
                     : kind == TEditorMenuKind::ViewerPopup                      ? command.ViewerKey
                                                                                : QKeyCombination();

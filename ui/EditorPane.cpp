@@ -4,6 +4,7 @@
 #include "ErrorText.h"
 #include "MemoEdit.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 
 TEditorPane::TEditorPane(TMemoEdit* editor, QWidget* window, TDialogs& dialogs, TNotice notice)
@@ -20,7 +21,7 @@ TEditorPane::TEditorPane(TMemoEdit* editor, QWidget* window, TDialogs& dialogs, 
     connect(editor, &QWidget::customContextMenuRequested, this,
         [this](const QPoint& pos) { PopupMenu->popup(Editor->viewport()->mapToGlobal(pos)); });
     connect(editor, &TMemoEdit::UnmappableReplaced, this,
-        [notice = std::move(notice)](int count) { notice(QStringLiteral(" %1 文字を ? に置換").arg(count)); });
+        [notice = std::move(notice)](int count) { notice(QCoreApplication::translate("EditorPane", " %1 文字を ? に置換").arg(count)); });
     connect(editor, &TMemoEdit::InsertFailed, this,
         [this](const RivukaError& error) { Dialogs.ShowError(Window, ErrorText(error)); });
 }

@@ -1,5 +1,6 @@
 #include "ExternalTools.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -49,8 +50,8 @@ QString StartToolProgram(
     if (!StartFirstProgram(programs, noteAndStart, folders).isEmpty())
         return {};
     if (found.isEmpty())
-        return QStringLiteral(" %1が見つかりません (%2)").arg(what, programs.join(QStringLiteral(", ")));
-    return QStringLiteral(" %1を起動できません (%2)").arg(what, found.join(QStringLiteral(", ")));
+        return QCoreApplication::translate("ExternalTools", " %1が見つかりません (%2)").arg(what, programs.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("ExternalTools", " %1を起動できません (%2)").arg(what, found.join(QStringLiteral(", ")));
 }
 
 QString StartFirstProgram(

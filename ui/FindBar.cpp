@@ -46,8 +46,8 @@ QToolButton* MakeButton(QWidget* parent, const char* name, const char* text, con
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setText(QString::fromUtf8(text));
-    button->setToolTip(QString::fromUtf8(hint));
+    button->setText(TFindBar::tr(text));
+    button->setToolTip(TFindBar::tr(hint));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
@@ -64,7 +64,7 @@ TFindBar::TFindBar(QPlainTextEdit* editor, QWidget* parent)
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(4, 2, 4, 2);
     row->setSpacing(4);
-    auto* label = new QLabel(QStringLiteral("検索:"), this);
+    auto* label = new QLabel(TFindBar::tr("検索:"), this);
     row->addWidget(label);
     Edit_Find = new QLineEdit(this);
     Edit_Find->setObjectName(QStringLiteral("Edit_Find"));
@@ -72,15 +72,15 @@ TFindBar::TFindBar(QPlainTextEdit* editor, QWidget* parent)
     Edit_Find->installEventFilter(this);
     label->setBuddy(Edit_Find);
     row->addWidget(Edit_Find, 1);
-    Button_Previous = MakeButton(this, "Button_Previous", "▲", "前を検索 (Shift+Enter, Shift+F4)");
-    Button_Next = MakeButton(this, "Button_Next", "▼", "次を検索 (Enter, F4)");
+    Button_Previous = MakeButton(this, "Button_Previous", QT_TRANSLATE_NOOP("TFindBar", "▲"), QT_TRANSLATE_NOOP("TFindBar", "前を検索 (Shift+Enter, Shift+F4)"));
+    Button_Next = MakeButton(this, "Button_Next", QT_TRANSLATE_NOOP("TFindBar", "▼"), QT_TRANSLATE_NOOP("TFindBar", "次を検索 (Enter, F4)"));
     row->addWidget(Button_Previous);
     row->addWidget(Button_Next);
     Label_Count = new QLabel(this);
     Label_Count->setObjectName(QStringLiteral("Label_Count"));
     Label_Count->setMinimumWidth(Label_Count->fontMetrics().horizontalAdvance(QStringLiteral("99999 / 99999")));
     row->addWidget(Label_Count);
-    Button_Close = MakeButton(this, "Button_Close", "×", "閉じる (Esc)");
+    Button_Close = MakeButton(this, "Button_Close", QT_TRANSLATE_NOOP("TFindBar", "×"), QT_TRANSLATE_NOOP("TFindBar", "閉じる (Esc)"));
     row->addWidget(Button_Close);
     hide();
     AccessibleNames::NameControls(this, "FindBar");
@@ -269,9 +269,9 @@ void TFindBar::ShowCount()
     if (Edit_Find->text().isEmpty())
         Label_Count->clear();
     else if (Hits.empty())
-        Label_Count->setText(QStringLiteral("見つかりません"));
+        Label_Count->setText(TFindBar::tr("見つかりません"));
     else if (Current < 0) // the caret is on no hit
-        Label_Count->setText(QStringLiteral("%1 件").arg(HitCount()));
+        Label_Count->setText(TFindBar::tr("%1 件").arg(HitCount()));
     else
         Label_Count->setText(QStringLiteral("%1 / %2").arg(Current + 1).arg(HitCount()));
 }

@@ -23,7 +23,8 @@
 // Runs the command for query (--find, read by ParseCommandLine) in the data folder
 // the program would use (dataDir: --data-dir, empty when not given); needs the
 // QCoreApplication.
-int RunFindCommand(const QString& query, const QString& dataDir, bool showSecrets = false);
+// Its messages come in the interface's language (--lang: language).
+int RunFindCommand(const QString& query, const QString& dataDir, bool showSecrets = false, const QString& language = {});
 
 // The command's work: the hits of query in the data folder (file-system bytes),
 // printed to out. Errors go to err.

@@ -137,14 +137,14 @@ QString TGlobalKey::Grab(const QKeySequence& key)
     const QString name = key.toString(QKeySequence::NativeText);
     xcb_connection_t* connection = Connection();
     if (connection == nullptr)
-        return QStringLiteral("このデスクトップ（Wayland）ではキー %1 を登録できません。"
+        return TGlobalKey::tr("このデスクトップ（Wayland）ではキー %1 を登録できません。"
                               "デスクトップの設定で rivuka --toggle をキーに割り当てて下さい")
             .arg(name);
     const QKeyCombination combination = key[0];
     const std::uint32_t symbol = KeySymbol(combination.key());
     const std::uint8_t code = symbol != 0 ? KeyCodeOf(connection, symbol) : 0;
     if (code == 0)
-        return QStringLiteral("キー %1 はこのキーボードにないため登録できません").arg(name);
+        return TGlobalKey::tr("キー %1 はこのキーボードにないため登録できません").arg(name);
     const std::uint16_t modifiers = ModifiersOf(combination.keyboardModifiers());
     const xcb_window_t root = RootWindow(connection);
     xcb_void_cookie_t cookies[std::size(LockStates)];
@@ -164,7 +164,7 @@ QString TGlobalKey::Grab(const QKeySequence& key)
         // BadAccess: another program grabbed the key first. The key grabbed before stays.
         if (code != KeyCode || modifiers != Modifiers)
             Ungrab(connection, code, modifiers);
-        return QStringLiteral("キー %1 は別のプログラムが使用しているため登録できません。"
+        return TGlobalKey::tr("キー %1 は別のプログラムが使用しているため登録できません。"
                               "別のキーを選んで下さい")
             .arg(name);
     }

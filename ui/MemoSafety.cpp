@@ -59,7 +59,8 @@ TMemoSafety::TMemoSafety(QWidget& window, TDialogs& dialogs, TMemoSession& sessi
             TRecoveryEntry entry;
             entry.Page = Memos.Pages().GetTabIndex();
             entry.Slot = Memos.CurrentSlot();
-            entry.Memo = Support.GetText();
+            // A sealed memo is journalled sealed: its clear text is never on disk.
+            entry.Memo = Memos.TextForSlot();
             entry.Host = RecoveryJournal::ThisHost();
             return entry;
         },
@@ -139,7 +140,7 @@ void TMemoSafety::CheckFolder()
         Memos.ShowButtonCaptions();
         Memos.ShowCurrentMemo();
     }
-    Status(3, QStringLiteral(" 他の場所で変更されたページを読み込みました"));
+    Status(3, TMemoSafety::tr(" 他の場所で変更されたページを読み込みました"));
 }
 
 QString TMemoSafety::RestoreJournal()
@@ -151,7 +152,7 @@ QString TMemoSafety::RestoreJournal()
     // The restored memo is the one shown, so the user sees what came back.
     Memos.Pages().SetTabIndex(restored.Page);
     Memos.Pages().Pages[restored.Page]->SetButtonIndex(restored.Slot);
-    return QStringLiteral(" 前回保存されなかったメモを復元しました（タブ %1 のメモ %2）")
+    return TMemoSafety::tr(" 前回保存されなかったメモを復元しました（タブ %1 のメモ %2）")
         .arg(restored.Page + 1)
         .arg(restored.Slot + 1);
 }
@@ -176,13 +177,13 @@ void TMemoSafety::ShowNotices()
     const DataFileGuard::TNotices notices = DataFileGuard::TakeNotices();
     QStringList lines;
     for (const std::string& copy : notices.ConflictCopies)
-        lines << QStringLiteral("%1 は他の場所でも変更されていました。こちらの内容で保存し、他方の内容を %2 として残しました。")
+        lines << TMemoSafety::tr("%1 は他の場所でも変更されていました。こちらの内容で保存し、他方の内容を %2 として残しました。")
                      .arg(FileNameText(copy.substr(0, copy.find(".sync-conflict-"))) + QStringLiteral(".ini"),
                          FileNameText(copy));
     for (const DataFileGuard::TMergeConflict& conflict : notices.MergeConflicts)
         lines << MergeConflictText(conflict);
     for (const RivukaError& error : notices.BackupErrors)
-        lines << QStringLiteral("以前の版を残せませんでした: %1").arg(ErrorText(error));
+        lines << TMemoSafety::tr("以前の版を残せませんでした: %1").arg(ErrorText(error));
     if (!lines.isEmpty()) {
         const QString text = lines.join(QLatin1Char('\n'));
         // A save at the close leaves a notice on screen no time to be read: stderr says
@@ -216,10 +217,10 @@ QString TMemoSafety::MergeConflictText(const DataFileGuard::TMergeConflict& conf
     QStringList memos;
     for (const int slot : conflict.Slots)
         memos << QString::number(slot + 1);
-    QString what = memos.isEmpty() ? QString() : QStringLiteral("メモ %1").arg(memos.join(QStringLiteral("、")));
+    QString what = memos.isEmpty() ? QString() : TMemoSafety::tr("メモ %1").arg(memos.join(QStringLiteral("、")));
     if (conflict.Title)
-        what = what.isEmpty() ? QStringLiteral("タイトル") : what + QStringLiteral("とタイトル");
-    return QStringLiteral("タブ %1 の%2は他の場所でも別の内容に変更されていました。こちらの内容を残し、"
+        what = what.isEmpty() ? TMemoSafety::tr("タイトル") : what + TMemoSafety::tr("とタイトル");
+    return TMemoSafety::tr("タブ %1 の%2は他の場所でも別の内容に変更されていました。こちらの内容を残し、"
                           "他方の内容を %3 として残しました（「以前の版から復元…」で選べます）。"
                           "他のメモは両方の変更を合わせました。")
         .arg(page + 1)
@@ -241,7 +242,7 @@ void TMemoSafety::RestoreEarlierVersion()
     for (TEarlierVersion& version : EarlierVersions::List(page.FilePath()))
         versions.push_back(std::move(version));
     if (versions.empty()) {
-        Status(3, QStringLiteral(" このページの以前の版はありません"));
+        Status(3, TMemoSafety::tr(" このページの以前の版はありません"));
         return;
     }
     QStringList items;
@@ -252,11 +253,11 @@ void TMemoSafety::RestoreEarlierVersion()
             std::string caption = VersionRestore::CaptionIn(version.Path, slot);
             if (caption.empty())
                 caption = page.GetCaption(slot);
-            captions << (caption.empty() ? QStringLiteral("(空)") : SjisToQString(caption).trimmed());
+            captions << (caption.empty() ? TMemoSafety::tr("(空)") : SjisToQString(caption).trimmed());
         }
-        items << QStringLiteral("%1%2　%3").arg(i < copies ? QStringLiteral("競合コピー ") : QString(), TimeText(version.SavedAt),
-            captions.isEmpty() ? QStringLiteral("今と同じ内容")
-                               : QStringLiteral("違うメモ: ") + captions.join(QStringLiteral("、")));
+        items << TMemoSafety::tr("%1%2　%3").arg(i < copies ? TMemoSafety::tr("競合コピー ") : QString(), TimeText(version.SavedAt),
+            captions.isEmpty() ? TMemoSafety::tr("今と同じ内容")
+                               : TMemoSafety::tr("違うメモ: ") + captions.join(QStringLiteral("、")));
     }
     const std::optional<int> chosen = Dialogs.ChooseVersion(&Window, items);
     if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(versions.size()))
@@ -266,8 +267,8 @@ void TMemoSafety::RestoreEarlierVersion()
     Memos.ShowTabTitles();
     Memos.ShowButtonCaptions();
     Memos.ShowCurrentMemo();
-    QString said = QStringLiteral(" %1 の版に戻しました").arg(TimeText(versions[*chosen].SavedAt));
+    QString said = TMemoSafety::tr(" %1 の版に戻しました").arg(TimeText(versions[*chosen].SavedAt));
     if (nulBytes > 0)
-        said += QStringLiteral("（NUL 文字 %1 個を空白に置換）").arg(nulBytes);
+        said += TMemoSafety::tr("（NUL 文字 %1 個を空白に置換）").arg(nulBytes);
     Status(3, said);
 }

@@ -2,6 +2,7 @@
 
 #include "TabMemo.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 
@@ -11,7 +12,7 @@ QString NulRepairNotice(const TTabMemo& pages)
     for (const auto& page : pages.Pages) {
         if (page->NulBytesReplaced == 0)
             continue;
-        lines << QStringLiteral("ファイル %1 にあった NUL 文字 %2 個を空白に置き換えて読み込みました")
+        lines << QCoreApplication::translate("PageRepairs", "ファイル %1 にあった NUL 文字 %2 個を空白に置き換えて読み込みました")
                      .arg(QFile::decodeName(QByteArray::fromStdString(page->FilePath())))
                      .arg(page->NulBytesReplaced);
     }

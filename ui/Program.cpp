@@ -68,12 +68,12 @@ int RunRivuka(QApplication& app, const TCommandLine& line, TDialogs& dialogs)
         return 0;
     case TSingleInstance::TResult::NoContact:
         dialogs.ShowError(nullptr,
-            QStringLiteral("フォルダ %1 は別の Rivuka が使用中ですが、その Rivuka は処理中で応答しません。"
+            QCoreApplication::translate("Program", "フォルダ %1 は別の Rivuka が使用中ですが、その Rivuka は処理中で応答しません。"
                            "しばらくしてからもう一度起動して下さい")
                 .arg(folder));
         return 1;
     case TSingleInstance::TResult::Failed:
-        dialogs.ShowError(nullptr, QStringLiteral("フォルダ %1 を使用できません").arg(folder));
+        dialogs.ShowError(nullptr, QCoreApplication::translate("Program", "フォルダ %1 を使用できません").arg(folder));
         return 1;
     }
 

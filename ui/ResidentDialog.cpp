@@ -18,43 +18,43 @@ TResidentDialog::TResidentDialog(const TResidentChoice& start, bool keysAvailabl
     , Dialogs(dialogs)
 {
     setObjectName(QStringLiteral("ResidentDialog"));
-    setWindowTitle(QStringLiteral("トレイとキー"));
+    setWindowTitle(TResidentDialog::tr("トレイとキー"));
 
-    CheckBox_TrayIcon = new QCheckBox(QStringLiteral("タスクトレイにアイコンを表示する（閉じるボタンで隠す）(&T)"), this);
+    CheckBox_TrayIcon = new QCheckBox(TResidentDialog::tr("タスクトレイにアイコンを表示する（閉じるボタンで隠す）(&T)"), this);
     CheckBox_TrayIcon->setObjectName(QStringLiteral("CheckBox_TrayIcon"));
     CheckBox_TrayIcon->setChecked(start.Settings.TrayIcon);
 
     KeyEdit_GlobalKey = new QKeySequenceEdit(
         QKeySequence::fromString(QString::fromStdString(start.Settings.GlobalKey), QKeySequence::PortableText), this);
     KeyEdit_GlobalKey->setObjectName(QStringLiteral("KeyEdit_GlobalKey"));
-    KeyEdit_GlobalKey->setAccessibleName(QStringLiteral("表示/隠すのキー"));
+    KeyEdit_GlobalKey->setAccessibleName(TResidentDialog::tr("表示/隠すのキー"));
     // One key combination, not a sequence of several.
     connect(KeyEdit_GlobalKey, &QKeySequenceEdit::editingFinished, this, [this] {
         const QKeySequence key = KeyEdit_GlobalKey->keySequence();
         if (key.count() > 1)
             KeyEdit_GlobalKey->setKeySequence(QKeySequence(key[0]));
     });
-    auto* clear = new QPushButton(QStringLiteral("なし(&N)"), this);
+    auto* clear = new QPushButton(TResidentDialog::tr("なし(&N)"), this);
     clear->setObjectName(QStringLiteral("Button_ClearKey"));
     connect(clear, &QPushButton::clicked, KeyEdit_GlobalKey, &QKeySequenceEdit::clear);
     auto* keyRow = new QHBoxLayout;
     keyRow->addWidget(KeyEdit_GlobalKey, 1);
     keyRow->addWidget(clear);
-    auto* keyLabel = new QLabel(QStringLiteral("表示/隠すのキー(&K):"), this);
+    auto* keyLabel = new QLabel(TResidentDialog::tr("表示/隠すのキー(&K):"), this);
     keyLabel->setBuddy(KeyEdit_GlobalKey);
     auto* keyNote = new QLabel(this);
     keyNote->setObjectName(QStringLiteral("Label_KeyNote"));
     keyNote->setWordWrap(true);
     if (keysAvailable) {
-        keyNote->setText(QStringLiteral("どのプログラムを使っていても、このキーで Rivuka を表示し、もう一度押すと隠します。"));
+        keyNote->setText(TResidentDialog::tr("どのプログラムを使っていても、このキーで Rivuka を表示し、もう一度押すと隠します。"));
     } else {
-        keyNote->setText(QStringLiteral("このデスクトップ（Wayland）ではプログラムがキーを登録できません。"
+        keyNote->setText(TResidentDialog::tr("このデスクトップ（Wayland）ではプログラムがキーを登録できません。"
                                         "デスクトップのキーボード設定で rivuka --toggle をキーに割り当てて下さい。"));
         KeyEdit_GlobalKey->setEnabled(false);
         clear->setEnabled(false);
     }
 
-    CheckBox_AutoStart = new QCheckBox(QStringLiteral("ログイン時に起動する(&L)"), this);
+    CheckBox_AutoStart = new QCheckBox(TResidentDialog::tr("ログイン時に起動する(&L)"), this);
     CheckBox_AutoStart->setObjectName(QStringLiteral("CheckBox_AutoStart"));
     CheckBox_AutoStart->setChecked(start.Autostart);
 

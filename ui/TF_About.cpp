@@ -40,12 +40,12 @@ QString CreditText()
 {
     const QStringList lines {
         QString(),
-        QStringLiteral("使用ライブラリ 感謝！"),
+        TF_About::tr("使用ライブラリ 感謝！"),
         QString(),
-        QStringLiteral("glibc iconv %1  文字コード変換  GNU C Library の開発者の皆様")
+        TF_About::tr("glibc iconv %1  文字コード変換  GNU C Library の開発者の皆様")
             .arg(QString::fromLatin1(gnu_get_libc_version())),
         QString(),
-        QStringLiteral("libcurl %1  ダウンロード  Daniel Stenberg 氏と curl の開発者の皆様")
+        TF_About::tr("libcurl %1  ダウンロード  Daniel Stenberg 氏と curl の開発者の皆様")
             .arg(QStringLiteral(LIBCURL_VERSION)),
         QString(),
         QString(),
@@ -62,7 +62,7 @@ TF_About::TF_About(QWidget* parent)
             | Qt::WindowCloseButtonHint)
 {
     setObjectName("F_About");
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    setWindowTitle(TF_About::tr("バージョン情報"));
     setModal(true);
     setFixedSize(399, 300);
 }
@@ -96,7 +96,7 @@ void TF_About::CreateControls()
     copyrightFont.setUnderline(true);
     Label_Copyright->setFont(copyrightFont);
 
-    Button1 = new QPushButton(QStringLiteral("閉じる"), this);
+    Button1 = new QPushButton(TF_About::tr("閉じる"), this);
     Button1->setObjectName("Button1");
     Button1->setGeometry(300, 264, 75, 25);
     connect(Button1, &QPushButton::clicked, this, &TF_About::Button1Click);

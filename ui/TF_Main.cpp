@@ -140,6 +140,7 @@ void TF_Main::ApplySettings(const TMainSettings& s)
     SoftTitle = s.Title;
     CheckBox_Uetume->setChecked(s.TopTrim); // the presenter follows the box
     MM_ButtonTitle_Left->setChecked(s.TitleAlignLeft);
+    ApplySealSettings(s);
     EditSupport->SetFontSize(s.FontSize);
     EditSupport->SetFontName(s.FontName);
     EditSupport->Refresh();
@@ -213,7 +214,7 @@ void TF_Main::ShowTitle()
     // "Rivuka　-　": full-width spaces (0x81 0x40) on both sides of the hyphen.
     static const std::string CaptionPrefix = "Rivuka\x81\x40-\x81\x40";
     const QString title = SjisToQString(CaptionPrefix + SoftTitle);
-    setWindowTitle(TheSession->ReadOnly() ? title + QStringLiteral(" [読み取り専用]") : title);
+    setWindowTitle(TheSession->ReadOnly() ? title + TF_Main::tr(" [読み取り専用]") : title);
 }
 
 void TF_Main::ShowReadOnlyState()
@@ -228,7 +229,7 @@ void TF_Main::ShowReadOnlyState()
     for (const char* name : {"MM_Load_C", "MM_Load_File", "MM_Load_Version"})
         findChild<QAction*>(QLatin1String(name))->setEnabled(false);
     ShowTitle();
-    SetStatusText(3, QStringLiteral(" フォルダに書き込めないため読み取り専用で開いています。変更は保存できません"));
+    SetStatusText(3, TF_Main::tr(" フォルダに書き込めないため読み取り専用で開いています。変更は保存できません"));
 }
 
 void TF_Main::BringToFront()

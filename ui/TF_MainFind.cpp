@@ -69,7 +69,7 @@ void TF_Main::MM_FindAllClick(QObject*)
 void TF_Main::ShowFoundHit(int page, int slot, int ordinal, const QString& query)
 {
     if (page == TStoreSearch::HeldPage) {
-        SetStatusText(3, QStringLiteral(" 一時メモリのメモです。↑貼付で戻すと表示できます"));
+        SetStatusText(3, TF_Main::tr(" 一時メモリのメモです。↑貼付で戻すと表示できます"));
         return;
     }
     if (page < 0 || page >= Memos().Pages().Count() || slot < 0 || slot >= SlotCount)

@@ -52,36 +52,36 @@ struct TToolTextDesign
 
 // In the order of their tags (the frame bevels are numbered the same way).
 const TToolTextDesign ToolTexts[] = {
-    {&TMainControls::StaticText_Tab, "StaticText_Tab", true, {10, 6, 45, 17}, "タブ", "開いているタブに文字を設定",
+    {&TMainControls::StaticText_Tab, "StaticText_Tab", true, {10, 6, 45, 17}, QT_TRANSLATE_NOOP("TF_Main", "タブ"), QT_TRANSLATE_NOOP("TF_Main", "開いているタブに文字を設定"),
         Cyan, TCaptionStyle::Plain},
-    {&TMainControls::StaticText_Save, "StaticText_Save", true, {61, 6, 45, 17}, "保存",
-        "メモのキャッシュデーターをファイルに保存", Cyan, TCaptionStyle::Plain},
+    {&TMainControls::StaticText_Save, "StaticText_Save", true, {61, 6, 45, 17}, QT_TRANSLATE_NOOP("TF_Main", "保存"),
+        QT_TRANSLATE_NOOP("TF_Main", "メモのキャッシュデーターをファイルに保存"), Cyan, TCaptionStyle::Plain},
     {&TMainControls::StaticText_Undo, "StaticText_Undo", true, {419, 6, 45, 17}, "Undo", "Undo", Pink,
         TCaptionStyle::Plain},
-    {&TMainControls::StaticText_Edit_Enable, "StaticText_Edit_Enable", true, {184, 6, 76, 17}, "回覧ﾓｰﾄﾞ",
-        "「回覧」と「書き込み可」をトグルで切り替える", Yellow, TCaptionStyle::RedBold},
-    {&TMainControls::StaticText_Paste, "StaticText_Paste", true, {368, 6, 45, 17}, "貼付",
-        "クリップボードのテキストをメモに貼り付ける", Pink, TCaptionStyle::Plain},
-    {&TMainControls::StaticText_Copy, "StaticText_Copy", true, {317, 6, 45, 17}, "ｺﾋﾟｰ", "クリップボードにコピー",
+    {&TMainControls::StaticText_Edit_Enable, "StaticText_Edit_Enable", true, {184, 6, 76, 17}, QT_TRANSLATE_NOOP("TF_Main", "回覧ﾓｰﾄﾞ"),
+        QT_TRANSLATE_NOOP("TF_Main", "「回覧」と「書き込み可」をトグルで切り替える"), Yellow, TCaptionStyle::RedBold},
+    {&TMainControls::StaticText_Paste, "StaticText_Paste", true, {368, 6, 45, 17}, QT_TRANSLATE_NOOP("TF_Main", "貼付"),
+        QT_TRANSLATE_NOOP("TF_Main", "クリップボードのテキストをメモに貼り付ける"), Pink, TCaptionStyle::Plain},
+    {&TMainControls::StaticText_Copy, "StaticText_Copy", true, {317, 6, 45, 17}, QT_TRANSLATE_NOOP("TF_Main", "ｺﾋﾟｰ"), QT_TRANSLATE_NOOP("TF_Main", "クリップボードにコピー"),
         Pink, TCaptionStyle::Plain},
-    {&TMainControls::StaticText_AllSelect, "StaticText_AllSelect", true, {266, 6, 45, 17}, "全選",
-        "メモの文章を全て選択", Pink, TCaptionStyle::Plain},
-    {&TMainControls::StaticText_Clear, "StaticText_Clear", true, {478, 6, 45, 17}, "Clear", "メモを消去", Pink,
+    {&TMainControls::StaticText_AllSelect, "StaticText_AllSelect", true, {266, 6, 45, 17}, QT_TRANSLATE_NOOP("TF_Main", "全選"),
+        QT_TRANSLATE_NOOP("TF_Main", "メモの文章を全て選択"), Pink, TCaptionStyle::Plain},
+    {&TMainControls::StaticText_Clear, "StaticText_Clear", true, {478, 6, 45, 17}, "Clear", QT_TRANSLATE_NOOP("TF_Main", "メモを消去"), Pink,
         TCaptionStyle::RedBold},
-    {&TMainControls::StaticText_Orikaesi, "StaticText_Orikaesi", true, {593, 6, 45, 17}, "折返",
-        "メモの文章をエリア内で折り返す", Violet, TCaptionStyle::RedStruckOut},
-    {&TMainControls::StaticText_MoveTop, "StaticText_MoveTop", false, {6, 3, 47, 17}, "Top", "先頭行に移動", Green,
+    {&TMainControls::StaticText_Orikaesi, "StaticText_Orikaesi", true, {593, 6, 45, 17}, QT_TRANSLATE_NOOP("TF_Main", "折返"),
+        QT_TRANSLATE_NOOP("TF_Main", "メモの文章をエリア内で折り返す"), Violet, TCaptionStyle::RedStruckOut},
+    {&TMainControls::StaticText_MoveTop, "StaticText_MoveTop", false, {6, 3, 47, 17}, "Top", QT_TRANSLATE_NOOP("TF_Main", "先頭行に移動"), Green,
         TCaptionStyle::Plain},
-    {&TMainControls::StaticText_MoveEnd, "StaticText_MoveEnd", false, {59, 3, 47, 17}, "End", "最終行に移動", Green,
+    {&TMainControls::StaticText_MoveEnd, "StaticText_MoveEnd", false, {59, 3, 47, 17}, "End", QT_TRANSLATE_NOOP("TF_Main", "最終行に移動"), Green,
         TCaptionStyle::Plain},
-    {&TMainControls::StaticText_Copy2, "StaticText_Copy2", false, {113, 3, 51, 17}, "ｺﾋﾟｰ 2", "２行目以降をコピー",
+    {&TMainControls::StaticText_Copy2, "StaticText_Copy2", false, {113, 3, 51, 17}, QT_TRANSLATE_NOOP("TF_Main", "ｺﾋﾟｰ 2"), QT_TRANSLATE_NOOP("TF_Main", "２行目以降をコピー"),
         Pink, TCaptionStyle::Plain},
-    {&TMainControls::StaticText_DateTime, "StaticText_DateTime", false, {227, 3, 45, 17}, "日時", "日時を挿入",
+    {&TMainControls::StaticText_DateTime, "StaticText_DateTime", false, {227, 3, 45, 17}, QT_TRANSLATE_NOOP("TF_Main", "日時"), QT_TRANSLATE_NOOP("TF_Main", "日時を挿入"),
         Yellow, TCaptionStyle::Plain},
-    {&TMainControls::StaticText_Date, "StaticText_Date", false, {278, 3, 45, 17}, "日付", "日付を挿入", Yellow,
+    {&TMainControls::StaticText_Date, "StaticText_Date", false, {278, 3, 45, 17}, QT_TRANSLATE_NOOP("TF_Main", "日付"), QT_TRANSLATE_NOOP("TF_Main", "日付を挿入"), Yellow,
         TCaptionStyle::Plain},
-    {&TMainControls::StaticText_Paste_Add, "StaticText_Paste_Add", false, {170, 3, 45, 17}, "追貼",
-        "メモの最後に追加で貼り付け", Pink, TCaptionStyle::Plain},
+    {&TMainControls::StaticText_Paste_Add, "StaticText_Paste_Add", false, {170, 3, 45, 17}, QT_TRANSLATE_NOOP("TF_Main", "追貼"),
+        QT_TRANSLATE_NOOP("TF_Main", "メモの最後に追加で貼り付け"), Pink, TCaptionStyle::Plain},
 };
 
 QFrame* MakePanel(QWidget* parent, const char* name)
@@ -169,7 +169,7 @@ void TF_Main::CreateControls()
     Pa_Buttons->setFixedWidth(181);
     tabRow->addWidget(Pa_Buttons);
 
-    Label1 = new QLabel(QStringLiteral("【タイトル選択】"), Pa_Buttons);
+    Label1 = new QLabel(TF_Main::tr("【タイトル選択】"), Pa_Buttons);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(0, 2, 177, 15);
     Label1->setAlignment(Qt::AlignCenter);
@@ -181,7 +181,7 @@ void TF_Main::CreateControls()
     for (int i = 0; i < SlotCount; ++i) {
         // Neighbours overlap by one pixel, as the buttons always did.
         QToolButton* button = MakeSpeedButton(Pa_Buttons, QStringLiteral("SpeedButton%1").arg(i + 1),
-            QRect(0, 19 + 16 * i, 177, 17), QString(), QStringLiteral("メモを選択します。"), FixedGothic());
+            QRect(0, 19 + 16 * i, 177, 17), QString(), TF_Main::tr("メモを選択します。"), FixedGothic());
         button->setCheckable(true);
         MemoButtonGroup->addButton(button, i);
         Buttons[i] = button;
@@ -190,14 +190,14 @@ void TF_Main::CreateControls()
     }
 
     SpeedButton_Down = MakeSpeedButton(Pa_Buttons, QStringLiteral("SpeedButton_Down"), QRect(0, 296, 50, 18),
-        QStringLiteral("↓"), QStringLiteral("メモの下移動、または「一時メモリ」へメモを移動"),
+        TF_Main::tr("↓"), TF_Main::tr("メモの下移動、または「一時メモリ」へメモを移動"),
         FixedGothic(true));
     SpeedButton_Up = MakeSpeedButton(Pa_Buttons, QStringLiteral("SpeedButton_Up"), QRect(56, 296, 50, 18),
-        QStringLiteral("↑"), QStringLiteral("メモの上移動、または「一時メモリ」からメモへ文章を移動"),
+        TF_Main::tr("↑"), TF_Main::tr("メモの上移動、または「一時メモリ」からメモへ文章を移動"),
         FixedGothic(true));
     SpeedButton_Move = MakeSpeedButton(Pa_Buttons, QStringLiteral("SpeedButton_Move"),
-        QRect(114, 296, 63, 18), QStringLiteral("上下移動"),
-        QStringLiteral("「メモの上下に移動」と「一時メモリへの移動」をトグルで切り替える"),
+        QRect(114, 296, 63, 18), TF_Main::tr("上下移動"),
+        TF_Main::tr("「メモの上下に移動」と「一時メモリへの移動」をトグルで切り替える"),
         ProportionalGothic());
     SpeedButton_Move->setCheckable(true);
     SpeedButton_Move->setChecked(true);
@@ -224,7 +224,7 @@ void TF_Main::CreateControls()
     auto* panel5Lines = new QVBoxLayout(Panel5);
     panel5Lines->setContentsMargins(0, 3, 0, 0);
     panel5Lines->setSpacing(1);
-    Label2 = new QLabel(QStringLiteral("ここににURLをドラッグして下さい"), Panel5);
+    Label2 = new QLabel(TF_Main::tr("ここににURLをドラッグして下さい"), Panel5);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setWordWrap(true);
     Label2->setContentsMargins(4, 0, 2, 0);
@@ -236,8 +236,7 @@ void TF_Main::CreateControls()
     RichEdit_Url_Drag->setObjectName(QStringLiteral("RichEdit_Url_Drag"));
     RichEdit_Url_Drag->setFrameShape(QFrame::NoFrame);
     RichEdit_Url_Drag->setLineWrapMode(QPlainTextEdit::NoWrap);
-    RichEdit_Url_Drag->setToolTip(QStringLiteral(
-        "開いたドラッグエリアにブラウザからのURLをドラッグすると、連続してタイトルとURLをメモに追加する"));
+    RichEdit_Url_Drag->setToolTip(TF_Main::tr("開いたドラッグエリアにブラウザからのURLをドラッグすると、連続してタイトルとURLをメモに追加する"));
     SetBackground(RichEdit_Url_Drag, ColorFromNumber(TMemoEdit::ViewColorNumber));
     dropColumn->addWidget(RichEdit_Url_Drag, 1);
     connect(RichEdit_Url_Drag, &QPlainTextEdit::textChanged, this,
@@ -274,8 +273,8 @@ void TF_Main::CreateControls()
         auto* text = new TToolText(design.OnTopStrip ? Panel3 : Panel4);
         text->setObjectName(QString::fromLatin1(design.Name));
         text->setGeometry(design.Place);
-        text->setText(QString::fromUtf8(design.Caption));
-        text->setToolTip(QString::fromUtf8(design.Hint));
+        text->setText(tr(design.Caption));
+        text->setToolTip(tr(design.Hint));
         QFont font(ShownFamily(QStringLiteral("ＭＳ Ｐゴシック")));
         font.setPixelSize(15);
         QColor color = DefaultTextColor();
@@ -307,18 +306,18 @@ void TF_Main::CreateControls()
 
     // The rest of the top strip.
     SpeedButton_GetUrl = MakeSpeedButton(Panel3, QStringLiteral("SpeedButton_GetUrl"), QRect(544, 6, 37, 18),
-        QStringLiteral("URL"), QStringLiteral("URLドラッグモードに切り替える"), ProportionalGothic());
+        QStringLiteral("URL"), TF_Main::tr("URLドラッグモードに切り替える"), ProportionalGothic());
     SpeedButton_GetUrl->setCheckable(true);
     SpeedButton_GetUrl->setEnabled(false);
 
     // The rest of the editor strip.
     SpeedButton_CopyPaste
         = MakeSpeedButton(Panel4, QStringLiteral("SpeedButton_CopyPaste"), QRect(331, 2, 48, 18),
-            QStringLiteral("コピペ"), QStringLiteral("パスワード等の入力支援"), ProportionalGothic());
+            TF_Main::tr("コピペ"), TF_Main::tr("パスワード等の入力支援"), ProportionalGothic());
     SpeedButton_CopyPaste->setCheckable(true);
-    CheckBox_Uetume = new QCheckBox(QStringLiteral("上詰"), Panel4);
+    CheckBox_Uetume = new QCheckBox(TF_Main::tr("上詰"), Panel4);
     CheckBox_Uetume->setObjectName(QStringLiteral("CheckBox_Uetume"));
-    CheckBox_Uetume->setToolTip(QStringLiteral("先頭行に空行があれば削除する"));
+    CheckBox_Uetume->setToolTip(TF_Main::tr("先頭行に空行があれば削除する"));
     CheckBox_Uetume->setChecked(true);
     connect(CheckBox_Uetume, &QCheckBox::toggled, this, [this](bool on) {
         if (TheSession)

@@ -53,13 +53,13 @@ void TF_Main::ShowStatus(int panel, const std::string& text)
 void TF_Main::ShowWriteMode(bool on)
 {
     if (on) {
-        StaticText_Edit_Enable->setText(QStringLiteral("書き込み"));
+        StaticText_Edit_Enable->setText(TF_Main::tr("書き込み"));
         SetBackground(StaticText_Edit_Enable, ColorFromNumber(Palette::Cyan), Palette::BlueText());
         SpeedButton_CopyPaste->setChecked(false);
         SpeedButton_CopyPaste->setEnabled(false);
         SpeedButton_GetUrl->setEnabled(true);
     } else {
-        StaticText_Edit_Enable->setText(QStringLiteral("回覧ﾓｰﾄﾞ"));
+        StaticText_Edit_Enable->setText(TF_Main::tr("回覧ﾓｰﾄﾞ"));
         SetBackground(StaticText_Edit_Enable, ColorFromNumber(Palette::Yellow), Palette::RedText());
         SpeedButton_CopyPaste->setEnabled(true);
         SpeedButton_GetUrl->setChecked(false);
@@ -71,9 +71,9 @@ void TF_Main::ShowWriteMode(bool on)
 void TF_Main::ShowReorderMode(bool reorder)
 {
     SpeedButton_Move->setChecked(reorder);
-    SpeedButton_Move->setText(reorder ? QStringLiteral("上下移動") : QStringLiteral("一時移動"));
-    SpeedButton_Down->setText(reorder ? QStringLiteral("↓") : QStringLiteral("↓切取"));
-    SpeedButton_Up->setText(reorder ? QStringLiteral("↑") : QStringLiteral("↑貼付"));
+    SpeedButton_Move->setText(reorder ? TF_Main::tr("上下移動") : TF_Main::tr("一時移動"));
+    SpeedButton_Down->setText(reorder ? TF_Main::tr("↓") : TF_Main::tr("↓切取"));
+    SpeedButton_Up->setText(reorder ? TF_Main::tr("↑") : TF_Main::tr("↑貼付"));
     const QColor color = reorder ? Palette::BlueText() : Palette::RedText();
     for (QToolButton* button : {SpeedButton_Move, SpeedButton_Down, SpeedButton_Up})
         SetTextColor(button, color);
@@ -82,6 +82,7 @@ void TF_Main::ShowReorderMode(bool reorder)
 void TF_Main::SpeedButton1Click(QObject* Sender)
 {
     Memos().SelectSlot(Sender->property("Tag").toInt());
+    AskForShownSealedMemo(false);
 }
 
 void TF_Main::TabControl1Change(QObject*)
@@ -92,8 +93,8 @@ void TF_Main::TabControl1Change(QObject*)
 void TF_Main::StaticText_TabClick(QObject*)
 {
     const int tab = Memos().Pages().GetTabIndex();
-    const QString title = InputBox(Dialogs, this, QStringLiteral("タブ名の入力"),
-        QStringLiteral("タブに表示する文字を入力して下さい"), TabControl1->tabText(tab));
+    const QString title = InputBox(Dialogs, this, TF_Main::tr("タブ名の入力"),
+        TF_Main::tr("タブに表示する文字を入力して下さい"), TabControl1->tabText(tab));
     Memos().SetPageTitle(QStringToSjis(title));
 }
 
@@ -104,7 +105,7 @@ void TF_Main::MM_SaveClick(QObject*)
 
 void TF_Main::MM_LoadClick(QObject*)
 {
-    const QString question = QStringLiteral("起動後に更新したメモは破棄されます。\r読み込みを実行しますか？");
+    const QString question = TF_Main::tr("起動後に更新したメモは破棄されます。\r読み込みを実行しますか？");
     if (Dialogs.Confirm(this, question, pos() + QPoint(100, 200)))
         Memos().ReloadAll();
 }

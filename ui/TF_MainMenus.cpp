@@ -54,23 +54,25 @@ constexpr TMenuPart End {TMenuPart::End, nullptr};
 
 // The editing items of the edit menu go in front of N19 (EditorCommands.h).
 constexpr TMenuPart MainMenuLayout[] = {
-    MenuOf("MM_File", "ﾌｧｲﾙ(&F)"), Item("MM_Load"), Item("MM_Save"), Sep("N3"), Item("MM_Exit"), End,
-    MenuOf("MM_Edit", "編集(&E)", TMenuRefresh::EditMenu), Item("MM_WriteMode"), Item("MM_Secret"), Sep("N5"),
+    MenuOf("MM_File", QT_TRANSLATE_NOOP("TF_Main", "ﾌｧｲﾙ(&F)")), Item("MM_Load"), Item("MM_Save"), Sep("N3"), Item("MM_Exit"), End,
+    MenuOf("MM_Edit", QT_TRANSLATE_NOOP("TF_Main", "編集(&E)"), TMenuRefresh::EditMenu), Item("MM_WriteMode"), Item("MM_Secret"),
+        Item("MM_Seal"), Item("MM_Unseal"), Sep("N5"),
         Sep("N19"),
         Item("MM_FindInMemo"), Item("MM_FindAll"), End,
-    MenuOf("N9", "復元"), Item("MM_Load_C"), Item("MM_Load_File"), Item("MM_Load_Version"), End,
-    MenuOf("MM_Tool", "ツール"), Item("MM_Calc"), Item("MM_Cmd"), End,
-    MenuOf("Show1", "表示(&L)"), End,
-    MenuOf("S1", "設定(&O)"), Item("MM_SoftTitle"), Item("MM_Font"), Item("MM_WebBrowser"),
-        Item("MM_ButtonTitle_Left"), Item("MM_SecretClearTime"), Item("MM_Resident"), End,
-    MenuOf("MM_Help", "ﾍﾙﾌﾟ(&H)"), Item("MM_Help_Web"), Item("MM_About"), End,
+    MenuOf("N9", QT_TRANSLATE_NOOP("TF_Main", "復元")), Item("MM_Load_C"), Item("MM_Load_File"), Item("MM_Load_Version"), End,
+    MenuOf("MM_Tool", QT_TRANSLATE_NOOP("TF_Main", "ツール")), Item("MM_Calc"), Item("MM_Cmd"), End,
+    MenuOf("Show1", QT_TRANSLATE_NOOP("TF_Main", "表示(&L)")), End,
+    MenuOf("S1", QT_TRANSLATE_NOOP("TF_Main", "設定(&O)")), Item("MM_SoftTitle"), Item("MM_Font"), Item("MM_WebBrowser"),
+        Item("MM_ButtonTitle_Left"), Item("MM_SecretClearTime"),
+        Item("MM_ChangePassphrase"), Item("MM_SealKeyring"), Item("MM_Resident"), End,
+    MenuOf("MM_Help", QT_TRANSLATE_NOOP("TF_Main", "ﾍﾙﾌﾟ(&H)")), Item("MM_Help_Web"), Item("MM_About"), End,
 };
 
 // The pop-up's own items; the editing items follow them.
 constexpr TMenuPart PopupLayout[] = {Item("PM_ViewForm"), Sep("N14")};
 
 // The memo buttons' pop-up (TF_MainSecrets.cpp).
-constexpr TMenuPart MemoPopupLayout[] = {Item("PM_Memo_Secret")};
+constexpr TMenuPart MemoPopupLayout[] = {Item("PM_Memo_Secret"), Item("PM_Memo_Seal"), Item("PM_Memo_Unseal")};
 
 const TWindowCommand* CommandNamed(std::span<const TWindowCommand> commands, const char* name)
 {
@@ -88,38 +90,47 @@ std::span<const TWindowCommand> TF_Main::WindowCommands()
 {
     using W = TF_Main;
     static const TWindowCommand Commands[] = {
-        {"MM_Load", "手動読込 ", NoKey, nullptr, [](W& w) { w.MM_LoadClick(nullptr); }},
-        {"MM_Save", "手動保存 ", Ctrl(Qt::Key_S), "StaticText_Save", [](W& w) { w.MM_SaveClick(nullptr); }},
-        {"MM_Exit", "終了", NoKey, nullptr, [](W& w) { w.MM_ExitClick(nullptr); }},
-        {"MM_WriteMode", "書き込み切替", Ctrl(Qt::Key_W), nullptr, [](W& w) { w.MM_WriteModeClick(nullptr); }},
+        {"MM_Load", QT_TRANSLATE_NOOP("TF_Main", "手動読込 "), NoKey, nullptr, [](W& w) { w.MM_LoadClick(nullptr); }},
+        {"MM_Save", QT_TRANSLATE_NOOP("TF_Main", "手動保存 "), Ctrl(Qt::Key_S), "StaticText_Save", [](W& w) { w.MM_SaveClick(nullptr); }},
+        {"MM_Exit", QT_TRANSLATE_NOOP("TF_Main", "終了"), NoKey, nullptr, [](W& w) { w.MM_ExitClick(nullptr); }},
+        {"MM_WriteMode", QT_TRANSLATE_NOOP("TF_Main", "書き込み切替"), Ctrl(Qt::Key_W), nullptr, [](W& w) { w.MM_WriteModeClick(nullptr); }},
         // Its caption follows the memo shown (「秘密のメモを解除」) at the menu's refresh.
-        {"MM_Secret", "秘密のメモにする", NoKey, nullptr, [](W& w) { w.MM_SecretClick(nullptr); }},
-        {"MM_FindInMemo", "メモ内を検索", Ctrl(Qt::Key_F), nullptr, [](W& w) { w.MM_FindInMemoClick(nullptr); }},
-        {"MM_FindAll", "全メモから検索…", Qt::CTRL | Qt::SHIFT | Qt::Key_F, nullptr,
+        {"MM_Secret", QT_TRANSLATE_NOOP("TF_Main", "秘密のメモにする"), NoKey, nullptr, [](W& w) { w.MM_SecretClick(nullptr); }},
+        // Sealed memos (TF_MainSeals.cpp): enabled by the memo at the menu's refresh.
+        {"MM_Seal", QT_TRANSLATE_NOOP("TF_Main", "鍵をかける"), NoKey, nullptr, [](W& w) { w.MM_SealClick(nullptr); }},
+        {"MM_Unseal", QT_TRANSLATE_NOOP("TF_Main", "鍵を外す"), NoKey, nullptr, [](W& w) { w.MM_UnsealClick(nullptr); }},
+        {"MM_FindInMemo", QT_TRANSLATE_NOOP("TF_Main", "メモ内を検索"), Ctrl(Qt::Key_F), nullptr, [](W& w) { w.MM_FindInMemoClick(nullptr); }},
+        {"MM_FindAll", QT_TRANSLATE_NOOP("TF_Main", "全メモから検索…"), Qt::CTRL | Qt::SHIFT | Qt::Key_F, nullptr,
             [](W& w) { w.MM_FindAllClick(nullptr); }},
         // F3, the usual key, opens the link of the caret line here; F4 is free in both menus.
         {"Action_FindNext", nullptr, Key(Qt::Key_F4), nullptr, [](W& w) { w.FindStep(true); }},
         {"Action_FindPrevious", nullptr, Qt::SHIFT | Qt::Key_F4, nullptr, [](W& w) { w.FindStep(false); }},
-        {"MM_Load_C", "編集中のメモを元に戻す（キャッシュ）", NoKey, nullptr, [](W& w) { w.MM_Load_CClick(nullptr); }},
-        {"MM_Load_File", "編集中のメモを元に戻す（ファイル）", NoKey, nullptr,
+        {"MM_Load_C", QT_TRANSLATE_NOOP("TF_Main", "編集中のメモを元に戻す（キャッシュ）"), NoKey, nullptr, [](W& w) { w.MM_Load_CClick(nullptr); }},
+        {"MM_Load_File", QT_TRANSLATE_NOOP("TF_Main", "編集中のメモを元に戻す（ファイル）"), NoKey, nullptr,
             [](W& w) { w.MM_Load_FileClick(nullptr); }},
-        {"MM_Load_Version", "以前の版から復元…", NoKey, nullptr, [](W& w) { w.MM_Load_VersionClick(nullptr); }},
-        {"MM_Calc", "電卓", NoKey, nullptr, [](W& w) { w.MM_CalcClick(nullptr); }},
-        {"MM_Cmd", "コマンドプロンプト", NoKey, nullptr, [](W& w) { w.MM_CmdClick(nullptr); }},
-        {"MM_SoftTitle", "タイトルバー", NoKey, nullptr, [](W& w) { w.MM_SoftTitleClick(nullptr); }},
-        {"MM_Font", "フォント", NoKey, nullptr, [](W& w) { w.MM_FontClick(nullptr); }},
-        {"MM_WebBrowser", "ブラウザ登録", NoKey, nullptr, [](W& w) { w.MM_WebBrowserClick(nullptr); }},
+        {"MM_Load_Version", QT_TRANSLATE_NOOP("TF_Main", "以前の版から復元…"), NoKey, nullptr, [](W& w) { w.MM_Load_VersionClick(nullptr); }},
+        {"MM_Calc", QT_TRANSLATE_NOOP("TF_Main", "電卓"), NoKey, nullptr, [](W& w) { w.MM_CalcClick(nullptr); }},
+        {"MM_Cmd", QT_TRANSLATE_NOOP("TF_Main", "コマンドプロンプト"), NoKey, nullptr, [](W& w) { w.MM_CmdClick(nullptr); }},
+        {"MM_SoftTitle", QT_TRANSLATE_NOOP("TF_Main", "タイトルバー"), NoKey, nullptr, [](W& w) { w.MM_SoftTitleClick(nullptr); }},
+        {"MM_Font", QT_TRANSLATE_NOOP("TF_Main", "フォント"), NoKey, nullptr, [](W& w) { w.MM_FontClick(nullptr); }},
+        {"MM_WebBrowser", QT_TRANSLATE_NOOP("TF_Main", "ブラウザ登録"), NoKey, nullptr, [](W& w) { w.MM_WebBrowserClick(nullptr); }},
         // The item has flipped its tick already when it reports.
-        {"MM_ButtonTitle_Left", "ボタンタイトルを左に寄せる", NoKey, nullptr,
+        {"MM_ButtonTitle_Left", QT_TRANSLATE_NOOP("TF_Main", "ボタンタイトルを左に寄せる"), NoKey, nullptr,
             [](W& w) { w.MM_ButtonTitle_LeftClick(w.MM_ButtonTitle_Left); }},
-        {"MM_SecretClearTime", "秘密のコピーを消すまでの秒数…", NoKey, nullptr,
+        {"MM_SecretClearTime", QT_TRANSLATE_NOOP("TF_Main", "秘密のコピーを消すまでの秒数…"), NoKey, nullptr,
             [](W& w) { w.MM_SecretClearTimeClick(nullptr); }},
-        {"MM_Resident", "トレイとキー…", NoKey, nullptr, [](W& w) { w.MM_ResidentClick(nullptr); }},
-        {"MM_Help_Web", "サポートサイト (web)", NoKey, nullptr, [](W& w) { w.MM_Help_WebClick(nullptr); }},
-        {"MM_About", "バージョン情報", NoKey, nullptr, [](W& w) { w.MM_AboutClick(nullptr); }},
-        {"PM_ViewForm", "別に回覧用のメモを開く", NoKey, nullptr, [](W& w) { w.PM_ViewFormClick(nullptr); }},
+        {"MM_ChangePassphrase", QT_TRANSLATE_NOOP("TF_Main", "合言葉の変更…"), NoKey, nullptr,
+            [](W& w) { w.MM_ChangePassphraseClick(nullptr); }},
+        {"MM_SealKeyring", QT_TRANSLATE_NOOP("TF_Main", "合言葉をキーリングに覚えさせる"), NoKey, nullptr,
+            [](W& w) { w.MM_SealKeyringClick(w.MM_SealKeyring); }},
+        {"MM_Resident", QT_TRANSLATE_NOOP("TF_Main", "トレイとキー…"), NoKey, nullptr, [](W& w) { w.MM_ResidentClick(nullptr); }},
+        {"MM_Help_Web", QT_TRANSLATE_NOOP("TF_Main", "サポートサイト (web)"), NoKey, nullptr, [](W& w) { w.MM_Help_WebClick(nullptr); }},
+        {"MM_About", QT_TRANSLATE_NOOP("TF_Main", "バージョン情報"), NoKey, nullptr, [](W& w) { w.MM_AboutClick(nullptr); }},
+        {"PM_ViewForm", QT_TRANSLATE_NOOP("TF_Main", "別に回覧用のメモを開く"), NoKey, nullptr, [](W& w) { w.PM_ViewFormClick(nullptr); }},
         // On the memo button the pop-up was opened on.
-        {"PM_Memo_Secret", "秘密のメモにする", NoKey, nullptr, [](W& w) { w.PM_Memo_SecretClick(nullptr); }},
+        {"PM_Memo_Secret", QT_TRANSLATE_NOOP("TF_Main", "秘密のメモにする"), NoKey, nullptr, [](W& w) { w.PM_Memo_SecretClick(nullptr); }},
+        {"PM_Memo_Seal", QT_TRANSLATE_NOOP("TF_Main", "鍵をかける"), NoKey, nullptr, [](W& w) { w.PM_Memo_SealClick(nullptr); }},
+        {"PM_Memo_Unseal", QT_TRANSLATE_NOOP("TF_Main", "鍵を外す"), NoKey, nullptr, [](W& w) { w.PM_Memo_UnsealClick(nullptr); }},
         {"StaticText_Tab", nullptr, NoKey, "StaticText_Tab", [](W& w) { w.StaticText_TabClick(nullptr); }},
         {"SpeedButton_Down", nullptr, NoKey, "SpeedButton_Down", [](W& w) { w.SpeedButton_DownClick(nullptr); }},
         {"SpeedButton_Up", nullptr, NoKey, "SpeedButton_Up", [](W& w) { w.SpeedButton_UpClick(nullptr); }},
@@ -150,7 +161,7 @@ QAction* TF_Main::MakeCommandAction(const TWindowCommand& command, TMenuRefresh 
     auto* action = new QAction(this);
     action->setObjectName(QString::fromLatin1(command.Name));
     if (command.Caption != nullptr)
-        action->setText(QString::fromUtf8(command.Caption));
+        action->setText(tr(command.Caption));
     connect(action, &QAction::triggered, this, [this, refresh, run = command.Run] {
         RunGuarded(Dialogs, this, [&] {
             RefreshMenuOf(refresh);
@@ -184,7 +195,7 @@ void TF_Main::BuildMenu(QWidget* root, std::span<const TMenuPart> layout)
     for (const TMenuPart& part : layout) {
         switch (part.Kind) {
         case TMenuPart::Menu: {
-            auto* menu = new QMenu(QString::fromUtf8(part.Caption), this);
+            auto* menu = new QMenu(tr(part.Caption), this);
             menu->setObjectName(QString::fromLatin1(part.Name));
             menu->menuAction()->setObjectName(menu->objectName());
             container()->addAction(menu->menuAction());
@@ -239,6 +250,7 @@ void TF_Main::CreateMenus()
     PopupMenu_Memo->setObjectName(QStringLiteral("PopupMenu_Memo"));
     BuildMenu(PopupMenu_Memo, MemoPopupLayout);
     PM_Memo_Secret = findChild<QAction*>(QStringLiteral("PM_Memo_Secret"));
+    CreateSealControls();
     Pane->AddEditingItems(TEditorMenuKind::MainPopup);
     // Enabled by the first refresh that finds a link in the caret line.
     findChild<QAction*>(QStringLiteral("PM_HtmlLink"))->setEnabled(false);
@@ -277,8 +289,9 @@ void TF_Main::ConnectControls()
 void TF_Main::MM_EditClick(QObject*)
 {
     EditMenuItems->Refresh();
-    MM_Secret->setText(Memos().CurrentSecret() ? QStringLiteral("秘密のメモを解除") : QStringLiteral("秘密のメモにする"));
+    MM_Secret->setText(Memos().CurrentSecret() ? TF_Main::tr("秘密のメモを解除") : TF_Main::tr("秘密のメモにする"));
     MM_Secret->setEnabled(!Memos().ReadOnly());
+    RefreshSealItems(MM_Seal, MM_Unseal, Memos().CurrentSlot());
 }
 
 void TF_Main::PopupMenu1Popup(QObject*)
@@ -293,22 +306,22 @@ void TF_Main::MM_ExitClick(QObject*)
 
 void TF_Main::MM_CalcClick(QObject*)
 {
-    const QString failure = StartToolProgram(QStringLiteral("電卓"), CalculatorPrograms());
+    const QString failure = StartToolProgram(TF_Main::tr("電卓"), CalculatorPrograms());
     if (!failure.isEmpty())
         SetStatusText(3, failure);
 }
 
 void TF_Main::MM_CmdClick(QObject*)
 {
-    const QString failure = StartToolProgram(QStringLiteral("端末"), TerminalPrograms());
+    const QString failure = StartToolProgram(TF_Main::tr("端末"), TerminalPrograms());
     if (!failure.isEmpty())
         SetStatusText(3, failure);
 }
 
 void TF_Main::MM_SoftTitleClick(QObject*)
 {
-    const QString title = InputBox(Dialogs, this, QStringLiteral("タイトルバー文字の入力"),
-        QStringLiteral("タイトに表示する文字を入力して下さい"), SjisToQString(SoftTitle));
+    const QString title = InputBox(Dialogs, this, TF_Main::tr("タイトルバー文字の入力"),
+        TF_Main::tr("タイトに表示する文字を入力して下さい"), SjisToQString(SoftTitle));
     SoftTitle = QStringToSjis(title);
     ShowTitle();
 }
@@ -322,8 +335,8 @@ void TF_Main::MM_FontClick(QObject*)
 
 void TF_Main::MM_WebBrowserClick(QObject*)
 {
-    const QString path = InputBox(Dialogs, this, QStringLiteral("ブラウザ指定"),
-        QStringLiteral("使用するブラウザをpathを含めて入力して下さい。"),
+    const QString path = InputBox(Dialogs, this, TF_Main::tr("ブラウザ指定"),
+        TF_Main::tr("使用するブラウザをpathを含めて入力して下さい。"),
         SjisToQString(EditSupport->BrowserPath));
     EditSupport->BrowserPath = QStringToSjis(path);
 }
@@ -345,7 +358,7 @@ void TF_Main::PM_ViewFormClick(QObject*)
     if (viewer == nullptr)
         return;
     viewer->ResetView();
-    viewer->setWindowTitle(QStringLiteral("このウィンドウのメモは回覧用で編集しても保存されません。"));
+    viewer->setWindowTitle(TF_Main::tr("このウィンドウのメモは回覧用で編集しても保存されません。"));
     std::vector<std::string> lines;
     const int count = EditSupport->LineCount();
     lines.reserve(static_cast<std::size_t>(count));

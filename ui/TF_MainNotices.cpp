@@ -21,7 +21,7 @@ void TF_Main::ShowStartNotices(const QString& restored)
     }
     const QString folder = QFile::decodeName(QByteArray::fromStdString(DataFolderPath));
     if (const QStringList copies = ConflictCopiesSince(folder, TakeLastStart(folder)); !copies.isEmpty())
-        SetStatusText(3, QStringLiteral(" 前回の起動後に作られた競合コピーがあります: ") + copies.join(QStringLiteral("、")));
+        SetStatusText(3, TF_Main::tr(" 前回の起動後に作られた競合コピーがあります: ") + copies.join(QStringLiteral("、")));
     if (const QString notice = NulRepairNotice(Memos().Pages()); !notice.isEmpty()) {
         SetStatusText(3, QLatin1Char(' ') + notice.section(QLatin1Char('\n'), 0, 0));
         RunAfterFirstPaint(this, [this, notice] { SafetyNet->Notify(notice); });

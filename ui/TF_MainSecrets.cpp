@@ -25,7 +25,7 @@ namespace {
 
 QString SecretCaption(bool secret)
 {
-    return secret ? QStringLiteral("秘密のメモを解除") : QStringLiteral("秘密のメモにする");
+    return secret ? TF_Main::tr("秘密のメモを解除") : TF_Main::tr("秘密のメモにする");
 }
 
 // A small padlock, drawn so that it needs no icon theme or font glyph.
@@ -54,19 +54,19 @@ void TF_Main::CreateSecretControls()
     SecretCopies->setObjectName(QStringLiteral("SecretCopies"));
     EditSupport->SecretCopies = SecretCopies;
     connect(SecretCopies, &TSecretClipboard::Offered, this, [this] {
-        CopyNote = QStringLiteral(" 秘密のコピー");
+        CopyNote = TF_Main::tr(" 秘密のコピー");
         CountDownFresh = true;
     });
     connect(SecretCopies, &TSecretClipboard::CountDown, this, [this](int seconds) { ShowCopyCountDown(seconds); });
     connect(SecretCopies, &TSecretClipboard::ClearRefused, this, [this] {
         CountDownText.clear();
-        SetStatusText(3, QStringLiteral(" クリップボードの秘密のコピーを消去できません。Rivuka を選ぶと消去します"));
+        SetStatusText(3, TF_Main::tr(" クリップボードの秘密のコピーを消去できません。Rivuka を選ぶと消去します"));
     });
 
     // On the editor strip behind the top trim's box, where nothing else stands.
-    CheckBox_ShowSecret = new QCheckBox(QStringLiteral("表示"), Panel4);
+    CheckBox_ShowSecret = new QCheckBox(TF_Main::tr("表示"), Panel4);
     CheckBox_ShowSecret->setObjectName(QStringLiteral("CheckBox_ShowSecret"));
-    CheckBox_ShowSecret->setToolTip(QStringLiteral("秘密のメモを伏せ字にせずに表示する（別のメモを選ぶまで）"));
+    CheckBox_ShowSecret->setToolTip(TF_Main::tr("秘密のメモを伏せ字にせずに表示する（別のメモを選ぶまで）"));
     CheckBox_ShowSecret->move(450, 4);
     CheckBox_ShowSecret->adjustSize();
     CheckBox_ShowSecret->hide();
@@ -81,12 +81,13 @@ void TF_Main::CreateSecretControls()
             PopupSlot = slot;
             PM_Memo_Secret->setText(SecretCaption(Memos().Page().IsSecret(slot)));
             PM_Memo_Secret->setEnabled(!Memos().ReadOnly());
+            RefreshSealItems(PM_Memo_Seal, PM_Memo_Unseal, slot);
             PopupMenu_Memo->popup(button->mapToGlobal(pos));
         });
         auto* mark = new QLabel(button);
         mark->setObjectName(QStringLiteral("LockMark%1").arg(slot + 1));
         mark->setPixmap(lock);
-        mark->setToolTip(QStringLiteral("秘密のメモ"));
+        mark->setToolTip(TF_Main::tr("秘密のメモ"));
         mark->setGeometry(button->width() - 12, (button->height() - 11) / 2, 9, 11);
         mark->setAttribute(Qt::WA_TransparentForMouseEvents);
         mark->hide();
@@ -106,7 +107,7 @@ void TF_Main::ShowSecret(int slot, bool on)
             QAccessible::updateAccessibility(&renamed);
         }
     }
-    button->setAccessibleDescription(on ? QStringLiteral("秘密のメモ") : QString());
+    button->setAccessibleDescription(on ? TF_Main::tr("秘密のメモ") : QString());
     if (slot == Memos().CurrentSlot())
         ShowSecretToggle();
 }
@@ -130,15 +131,15 @@ void TF_Main::PM_Memo_SecretClick(QObject*)
 
 void TF_Main::MM_SecretClearTimeClick(QObject*)
 {
-    const QString answer = InputBox(Dialogs, this, QStringLiteral("秘密のコピーの消去"),
-        QStringLiteral("秘密のメモからのコピーをクリップボードから消すまでの秒数（0 は消さない）"),
+    const QString answer = InputBox(Dialogs, this, TF_Main::tr("秘密のコピーの消去"),
+        TF_Main::tr("秘密のメモからのコピーをクリップボードから消すまでの秒数（0 は消さない）"),
         QString::number(SecretCopies->ClearSeconds()));
     if (answer.isEmpty())
         return;
     bool number = false;
     const int seconds = answer.trimmed().toInt(&number);
     if (!number || seconds < 0 || seconds > 3600) {
-        Dialogs.ShowError(this, QStringLiteral("0 から 3600 までの秒数を入力して下さい"));
+        Dialogs.ShowError(this, TF_Main::tr("0 から 3600 までの秒数を入力して下さい"));
         return;
     }
     SecretCopies->SetClearSeconds(seconds);
@@ -151,7 +152,7 @@ void TF_Main::ShowCopyCountDown(int seconds)
     if (seconds > 0) {
         const bool announce = CountDownFresh || StatusText(3) != CountDownText;
         CountDownFresh = false;
-        CountDownText = CopyNote + QStringLiteral(" … %1 秒後に消去").arg(seconds);
+        CountDownText = CopyNote + TF_Main::tr(" … %1 秒後に消去").arg(seconds);
         if (announce) {
             SetStatusText(3, CountDownText);
             CountDownSpoken = CountDownText;

@@ -27,7 +27,10 @@ constexpr int MarkLengthRole = Qt::UserRole + 2;
 constexpr qsizetype LeadBeforeHit = 20;
 constexpr qsizetype ShownLength = 200;
 
-const QString HeldCaption = QStringLiteral("一時メモリ");
+QString HeldCaption()
+{
+    return TF_Search::tr("一時メモリ");
+}
 
 // Paints the line with the hit on a marker background.
 class TMarkedLineDelegate : public QStyledItemDelegate
@@ -111,7 +114,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         static const std::array<QString, ColumnCount> titles
-            = {QStringLiteral("ページ"), QStringLiteral("メモ"), QStringLiteral("行"), QStringLiteral("内容")};
+            = {TF_Search::tr("ページ"), TF_Search::tr("メモ"), TF_Search::tr("行"), TF_Search::tr("内容")};
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
             return titles[static_cast<std::size_t>(section)];
         return {};
@@ -136,7 +139,7 @@ public:
             return {};
         switch (index.column()) {
         case ColumnPage:
-            return held ? HeldCaption : PageCaptions[hit.Page];
+            return held ? HeldCaption() : PageCaptions[hit.Page];
         case ColumnSlot:
             return held ? QString() : SlotCaptions[hit.Page * SlotCount + hit.Slot];
         case ColumnLine:
@@ -186,18 +189,18 @@ TF_Search::TF_Search(TSourceReader reader, QWidget* parent)
     , Reader(std::move(reader))
 {
     setObjectName(QStringLiteral("F_Search"));
-    setWindowTitle(QStringLiteral("全メモから検索"));
+    setWindowTitle(TF_Search::tr("全メモから検索"));
     resize(640, 400);
     auto* column = new QVBoxLayout(this);
     Edit_Search = new QLineEdit(this);
     Edit_Search->setObjectName(QStringLiteral("Edit_Search"));
     Edit_Search->setClearButtonEnabled(true);
-    Edit_Search->setPlaceholderText(QStringLiteral("検索する文字（全角・半角、大文字・小文字は区別しません）"));
+    Edit_Search->setPlaceholderText(TF_Search::tr("検索する文字（全角・半角、大文字・小文字は区別しません）"));
     Edit_Search->installEventFilter(this);
     column->addWidget(Edit_Search);
-    CheckBox_ShowSecrets = new QCheckBox(QStringLiteral("表示"), this);
+    CheckBox_ShowSecrets = new QCheckBox(TF_Search::tr("表示"), this);
     CheckBox_ShowSecrets->setObjectName(QStringLiteral("CheckBox_ShowSecrets"));
-    CheckBox_ShowSecrets->setToolTip(QStringLiteral("秘密のメモの行を伏せ字にせずに一覧に出します"));
+    CheckBox_ShowSecrets->setToolTip(TF_Search::tr("秘密のメモの行を伏せ字にせずに一覧に出します"));
     column->addWidget(CheckBox_ShowSecrets);
     // A table, which a screen reader reads row by row with the columns' titles; it
     // looks like a plain list: no grid, no row numbers, one line per hit.
@@ -270,9 +273,9 @@ void TF_Search::Search()
     if (LastQuery.isEmpty())
         Label_Count->clear();
     else if (Found.empty())
-        Label_Count->setText(QStringLiteral("見つかりません"));
+        Label_Count->setText(TF_Search::tr("見つかりません"));
     else
-        Label_Count->setText(QStringLiteral("%1 件").arg(Found.size()));
+        Label_Count->setText(TF_Search::tr("%1 件").arg(Found.size()));
     if (!Found.empty())
         List_Hits->setCurrentIndex(Model->index(0, 0));
 }

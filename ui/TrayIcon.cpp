@@ -13,7 +13,7 @@ TTrayIcon::TTrayIcon(std::function<QString(int)> pageTitle, QObject* parent)
 {
     TrayMenu = new QMenu;
     TrayMenu->setObjectName(QStringLiteral("TrayMenu"));
-    QAction* toggle = TrayMenu->addAction(QStringLiteral("表示/隠す"));
+    QAction* toggle = TrayMenu->addAction(TTrayIcon::tr("表示/隠す"));
     toggle->setObjectName(QStringLiteral("TM_ShowHide"));
     connect(toggle, &QAction::triggered, this, &TTrayIcon::ToggleAsked);
     TrayMenu->addSeparator();
@@ -23,7 +23,7 @@ TTrayIcon::TTrayIcon(std::function<QString(int)> pageTitle, QObject* parent)
         connect(item, &QAction::triggered, this, [this, page] { emit PageAsked(page); });
     }
     TrayMenu->addSeparator();
-    QAction* quit = TrayMenu->addAction(QStringLiteral("終了"));
+    QAction* quit = TrayMenu->addAction(TTrayIcon::tr("終了"));
     quit->setObjectName(QStringLiteral("TM_Exit"));
     connect(quit, &QAction::triggered, this, &TTrayIcon::QuitAsked);
     connect(TrayMenu, &QMenu::aboutToShow, this, &TTrayIcon::FillPageTitles);
@@ -61,7 +61,7 @@ void TTrayIcon::FillPageTitles()
         auto* item = TrayMenu->findChild<QAction*>(QStringLiteral("TM_Page%1").arg(page));
         // "&1" to "&0": the pages' numbers are their keys in the menu.
         const QString number = QStringLiteral("&%1").arg((page + 1) % 10);
-        item->setText(title.isEmpty() ? QStringLiteral("%1 ページ %2").arg(number).arg(page + 1)
+        item->setText(title.isEmpty() ? TTrayIcon::tr("%1 ページ %2").arg(number).arg(page + 1)
                                       : QStringLiteral("%1 %2").arg(number, QString(title).replace(u'&', QStringLiteral("&&"))));
     }
 }

@@ -17,7 +17,7 @@ int main(int argc, char* argv[])
     // Modes that print and end without a window.
     if (line.Find) {
         QCoreApplication app(argc, argv); // no display
-        return RunFindCommand(line.FindText, line.DataDir, line.ShowSecrets);
+        return RunFindCommand(line.FindText, line.DataDir, line.ShowSecrets, line.Language);
     }
 
     // A command for the running program: answered without a display. With no
