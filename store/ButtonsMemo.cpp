@@ -69,7 +69,7 @@ int TButtonsMemo::SelectedSlot() const
 void TButtonsMemo::Load()
 {
     auto store = std::make_shared<const TIniStore>(FilePath());
-    DataFileGuard::RememberRead(FilePath(), store->OpenedPrint(), store->OpenedBytes());
+    DataFileGuard::RememberRead(FilePath(), store->OpenedPrint(), store->SharedOpenedBytes());
     LoadFrom(std::move(store));
 }
 

@@ -103,7 +103,13 @@ struct TRegistry
 {
     std::mutex Lock;
     std::map<std::string, TFileFingerprint> Prints;
-    std::map<std::string, TKnownVersions> Versions;
+    // TKnownVersions, with the version read shared with its reader.
+    struct TVersions
+    {
+        std::shared_ptr<const std::string> Read;
+        std::vector<std::string> OwnWrites;
+    };
+    std::map<std::string, TVersions> Versions;
     TNotices Notices;
 };
 
@@ -124,10 +130,15 @@ void RememberRead(const std::string& path, const TFileFingerprint& print)
 
 void RememberRead(const std::string& path, const TFileFingerprint& print, std::string_view bytes)
 {
+    RememberRead(path, print, std::make_shared<const std::string>(bytes));
+}
+
+void RememberRead(const std::string& path, const TFileFingerprint& print, std::shared_ptr<const std::string> bytes)
+{
     TRegistry& registry = Registry();
     const std::lock_guard<std::mutex> hold(registry.Lock);
     registry.Prints[path] = print;
-    registry.Versions[path] = TKnownVersions {std::string(bytes), {}};
+    registry.Versions[path] = {bytes ? std::move(bytes) : std::make_shared<const std::string>(), {}};
 }
 
 void Forget(const std::string& path)
@@ -146,7 +157,7 @@ std::optional<TKnownVersions> KnownVersions(const std::string& path)
     if (found == registry.Versions.end()) {
         return std::nullopt;
     }
-    return found->second;
+    return TKnownVersions {*found->second.Read, found->second.OwnWrites};
 }
 
 void NoteMergeConflict(TMergeConflict conflict)

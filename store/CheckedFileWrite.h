@@ -16,6 +16,7 @@
 #include "RivukaError.h"
 
 #include <ctime>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -56,6 +57,8 @@ namespace DataFileGuard {
 void RememberRead(const std::string& path, const TFileFingerprint& print);
 // The file was read with these bytes: they are the base of a later merge.
 void RememberRead(const std::string& path, const TFileFingerprint& print, std::string_view bytes);
+// The same, keeping the reader's own bytes (no copy: every page is read at start).
+void RememberRead(const std::string& path, const TFileFingerprint& print, std::shared_ptr<const std::string> bytes);
 void Forget(const std::string& path);
 // The fingerprint remembered for path, if any.
 std::optional<TFileFingerprint> AsRead(const std::string& path);

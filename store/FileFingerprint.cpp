@@ -2,6 +2,8 @@
 
 #include "SafeFileWrite.h"
 
+#include <bit>
+#include <cstring>
 #include <sys/stat.h>
 
 TFileFingerprint TFileFingerprint::Of(const std::optional<std::string>& bytes, std::int64_t modifiedNs)
@@ -21,11 +23,28 @@ TFileFingerprint TFileFingerprint::OfBytes(std::string_view bytes, std::int64_t 
 
 std::uint64_t TFileFingerprint::HashOf(std::string_view bytes)
 {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const unsigned char byte : bytes) {
-        hash ^= byte;
-        hash *= 1099511628211ULL;
+    // Eight bytes a step: every page is hashed as it is read at start, and a hash a
+    // byte at a time cost more than the rest of reading the pages together.
+    constexpr std::uint64_t Prime1 = 0x9E3779B185EBCA87ULL;
+    constexpr std::uint64_t Prime2 = 0xC2B2AE3D27D4EB4FULL;
+    const auto mix = [](std::uint64_t hash, std::uint64_t word) {
+        return std::rotl(hash ^ (word * Prime2), 31) * Prime1;
+    };
+    std::uint64_t hash = 0x27D4EB2F165667C5ULL ^ (bytes.size() * Prime1);
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        hash = mix(hash, word);
     }
+    if (at < bytes.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + at, bytes.size() - at);
+        hash = mix(hash, word);
+    }
+    hash ^= hash >> 33;
+    hash *= Prime2;
+    hash ^= hash >> 29;
     return hash;
 }
 

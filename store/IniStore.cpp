@@ -13,7 +13,9 @@ TIniStore::TIniStore(std::string path)
     Opened = file.Print;
     OpenedFromFile = true;
     ReadFromFile = file.Bytes.has_value();
-    Storage.push_back(file.Bytes ? std::move(*file.Bytes) : std::string());
+    if (file.Bytes) {
+        *FileBytes = std::move(*file.Bytes);
+    }
     Parse();
 }
 
@@ -21,7 +23,7 @@ TIniStore TIniStore::FromBytes(std::string bytes, std::string path)
 {
     TIniStore store;
     store.FilePath = std::move(path);
-    store.Storage.push_back(std::move(bytes));
+    *store.FileBytes = std::move(bytes);
     store.Parse();
     return store;
 }
@@ -31,12 +33,12 @@ void TIniStore::Parse()
     // The line rules end a text at its first NUL, which would hide every line behind
     // it and let the next write drop them. A NUL has no place in these text files, so
     // each one reads as a space and the whole file is read.
-    std::string& bytes = Storage.front();
+    std::string& bytes = *FileBytes;
     for (std::size_t at = bytes.find('\0'); at != std::string::npos; at = bytes.find('\0', at + 1)) {
         bytes[at] = ' ';
         ++NulCount;
     }
-    ForEachLine(Storage.front(), [this](std::string_view line) {
+    ForEachLine(*FileBytes, [this](std::string_view line) {
         if (line.empty() || line.front() == ';') {
             return;
         }
@@ -241,7 +243,7 @@ bool TIniStore::UpdateFile() const
     const std::string text = FileText();
     // A file that would get the very bytes it holds is left alone: no write, no new
     // file in its place.
-    if (ReadFromFile && NulCount == 0 && text == Storage.front()) {
+    if (ReadFromFile && NulCount == 0 && text == *FileBytes) {
         if (OpenedFromFile) {
             DataFileGuard::RememberRead(FilePath, Opened); // what is on disk is ours
         }
@@ -249,7 +251,7 @@ bool TIniStore::UpdateFile() const
     }
     if (OpenedFromFile && NulCount == 0) {
         const std::optional<std::string_view> bytes
-            = Opened.Exists ? std::optional<std::string_view>(Storage.front()) : std::nullopt;
+            = Opened.Exists ? std::optional<std::string_view>(*FileBytes) : std::nullopt;
         return DataFileGuard::WriteDataFile(FilePath, bytes, Opened, text).Wrote;
     }
     // Made from bytes, or read with NUL bytes replaced: the file as it is on disk.

@@ -12,6 +12,7 @@
 #include "FileFingerprint.h"
 
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,7 +36,10 @@ public:
     // made from bytes).
     const TFileFingerprint& OpenedPrint() const { return Opened; }
     // The file's bytes as opened (NUL bytes read as spaces); empty for a missing file.
-    std::string_view OpenedBytes() const { return ReadFromFile ? std::string_view(Storage.front()) : std::string_view(); }
+    std::string_view OpenedBytes() const { return ReadFromFile ? std::string_view(*FileBytes) : std::string_view(); }
+    // The same bytes, shared, so that a keeper of the version read takes no copy of
+    // them (null when there was no file).
+    std::shared_ptr<const std::string> SharedOpenedBytes() const { return ReadFromFile ? FileBytes : nullptr; }
 
     std::string ReadText(std::string_view section, std::string_view key, std::string_view def) const;
     // As ReadText, without a copy; valid until the next write to the store.
@@ -87,11 +91,14 @@ private:
     std::string FilePath;
     TFileFingerprint Opened;
     bool OpenedFromFile = false;
-    bool ReadFromFile = false; // the first element of Storage is the file's bytes
+    bool ReadFromFile = false; // FileBytes are the file's bytes
     std::size_t NulCount = 0;
-    // The file's bytes first, then every line and name written since. Elements of a
-    // deque never move, also not when the store itself is moved, so the views of
-    // Sections stay valid (a moved std::string would move short contents).
+    // The bytes the store was opened with; changed only by Parse, before anyone
+    // shares them. Never null.
+    std::shared_ptr<std::string> FileBytes = std::make_shared<std::string>();
+    // Every line and name written since. Elements of a deque never move, also not
+    // when the store itself is moved, so the views of Sections stay valid (a moved
+    // std::string would move short contents).
     std::deque<std::string> Storage;
     std::vector<Section> Sections;
 };

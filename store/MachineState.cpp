@@ -1,10 +1,10 @@
 #include "MachineState.h"
 
-#include "FileFingerprint.h"
 #include "RivukaError.h"
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -37,9 +37,15 @@ std::string ResolvedFolder(const std::string& dataFolder)
 
 std::string FolderKey(const std::string& dataFolder)
 {
+    // 64-bit FNV-1a of the resolved path. The key names folders on disk, so it must
+    // stay the same from one version to the next.
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const unsigned char byte : ResolvedFolder(dataFolder)) {
+        hash ^= byte;
+        hash *= 1099511628211ULL;
+    }
     char key[17];
-    std::snprintf(key, sizeof key, "%016llx",
-        static_cast<unsigned long long>(TFileFingerprint::HashOf(ResolvedFolder(dataFolder))));
+    std::snprintf(key, sizeof key, "%016llx", static_cast<unsigned long long>(hash));
     return key;
 }
 

@@ -140,6 +140,7 @@ void TF_Main::ApplySettings(const TMainSettings& s)
     SoftTitle = s.Title;
     CheckBox_Uetume->setChecked(s.TopTrim); // the presenter follows the box
     MM_ButtonTitle_Left->setChecked(s.TitleAlignLeft);
+    ApplySealSettings(s);
     EditSupport->SetFontSize(s.FontSize);
     EditSupport->SetFontName(s.FontName);
     EditSupport->Refresh();

@@ -76,6 +76,15 @@ TEST(FileFingerprint, SameBytesIgnoresTheTimeButNotOneByte)
     EXPECT_FALSE(a.SameBytes(TFileFingerprint::OfBytes("memo 7", 1)));
     EXPECT_FALSE(a.SameBytes(TFileFingerprint::Of(std::nullopt)));
     EXPECT_FALSE(TFileFingerprint::OfBytes("").SameBytes(TFileFingerprint::Of(std::nullopt)));
+    // The hash takes the bytes eight at a time: one changed byte at either end of a
+    // word, or in the short tail after the last whole word, still tells them apart.
+    const std::string page = "[Tab]\r\nTitle=page\r\n[Button0]\r\nMemo=abc";
+    for (std::size_t at : {std::size_t(0), std::size_t(7), std::size_t(8), std::size_t(15), page.size() - 1}) {
+        std::string changed = page;
+        changed[at] = static_cast<char>(changed[at] ^ 0x01);
+        EXPECT_NE(TFileFingerprint::HashOf(changed), TFileFingerprint::HashOf(page)) << "byte " << at;
+    }
+    EXPECT_NE(TFileFingerprint::HashOf("ab"), TFileFingerprint::HashOf(std::string("ab\0", 3)));
 }
 
 TEST(CheckedFileWrite, ConflictCopyNames)

@@ -93,6 +93,13 @@ TEST(RecoveryJournal, AStartRestoresOnlyWhatDiffersAndIsOurs)
     }
 }
 
+// The folder key names this machine's state folder and lock: a key that changed from
+// one version to the next would leave the journal of a crashed run behind unseen.
+TEST(RecoveryJournal, TheFolderKeyStaysTheSameAcrossVersions)
+{
+    EXPECT_EQ(MachineState::FolderKey("/nonexistent/rivuka-data"), "954c1eed0f568ae1");
+}
+
 // The journal is this machine's: it lives in the state folder, out of the data folder
 // that a sync engine may share. One that an older version left in the data folder is
 // still restored, and removed.
