@@ -59,7 +59,7 @@ public:
         // No input method: its candidate window would show what is typed.
         dialog.setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
         dialog.setOkButtonText(QStringLiteral("OK"));
-        dialog.setCancelButtonText(QStringLiteral("キャンセル"));
+        dialog.setCancelButtonText(QCoreApplication::translate("Dialogs", "キャンセル"));
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         return dialog.textValue();

@@ -13,11 +13,6 @@
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("SealPrompts", text);
-}
-
 // The busy cursor while Argon2id works.
 struct TBusy
 {
@@ -29,7 +24,7 @@ struct TBusy
 
 std::optional<std::string> Ask(TDialogs& dialogs, QWidget* parent, const QString& prompt)
 {
-    const auto answer = dialogs.AskPassphrase(parent, Tr("秘密のメモの合言葉"), prompt);
+    const auto answer = dialogs.AskPassphrase(parent, QCoreApplication::translate("SealPrompts", "秘密のメモの合言葉"), prompt);
     if (!answer)
         return std::nullopt;
     return answer->toStdString();
@@ -43,15 +38,15 @@ std::optional<std::string> AskNew(TDialogs& dialogs, QWidget* parent, const QStr
         if (!first)
             return std::nullopt;
         if (first->empty()) {
-            dialogs.ShowError(parent, Tr("合言葉が空です。"));
+            dialogs.ShowError(parent, QCoreApplication::translate("SealPrompts", "合言葉が空です。"));
             continue;
         }
-        const auto again = Ask(dialogs, parent, Tr("確かめのため、同じ合言葉をもう一度入力してください。"));
+        const auto again = Ask(dialogs, parent, QCoreApplication::translate("SealPrompts", "確かめのため、同じ合言葉をもう一度入力してください。"));
         if (!again)
             return std::nullopt;
         if (*again == *first)
             return first;
-        dialogs.ShowError(parent, Tr("二つの合言葉が違います。もう一度入力してください。"));
+        dialogs.ShowError(parent, QCoreApplication::translate("SealPrompts", "二つの合言葉が違います。もう一度入力してください。"));
     }
 }
 
@@ -74,7 +69,7 @@ bool Unlock(TDialogs& dialogs, QWidget* parent, TSealKeys& keys)
     }
     if (kept.Status == TKeyringStatus::Done && keys.CanSeal())
         return true;
-    QString prompt = Tr("秘密のメモを開く合言葉を入力してください。");
+    QString prompt = QCoreApplication::translate("SealPrompts", "秘密のメモを開く合言葉を入力してください。");
     for (;;) {
         const auto passphrase = Ask(dialogs, parent, prompt);
         if (!passphrase)
@@ -90,7 +85,7 @@ bool Unlock(TDialogs& dialogs, QWidget* parent, TSealKeys& keys)
         }
         if (status == TUnlockStatus::NoKeys)
             return false;
-        prompt = Tr("合言葉が違います。もう一度入力してください。");
+        prompt = QCoreApplication::translate("SealPrompts", "合言葉が違います。もう一度入力してください。");
     }
 }
 
@@ -101,7 +96,7 @@ bool ReadyToSeal(TDialogs& dialogs, QWidget* parent, TSealKeys& keys)
     if (keys.HasKeys())
         return Unlock(dialogs, parent, keys);
     const auto passphrase = AskNew(dialogs, parent,
-        Tr("秘密のメモに鍵をかける合言葉を決めて入力してください。\n"
+        QCoreApplication::translate("SealPrompts", "秘密のメモに鍵をかける合言葉を決めて入力してください。\n"
            "合言葉を忘れると、鍵をかけたメモは二度と読めません。"
            "どこにも控えは残りません。"));
     if (!passphrase)
@@ -121,10 +116,10 @@ bool ReadyToSeal(TDialogs& dialogs, QWidget* parent, TSealKeys& keys)
 void ChangePassphrase(TDialogs& dialogs, QWidget* parent, TSealKeys& keys)
 {
     if (!keys.HasKeys()) {
-        dialogs.ShowError(parent, Tr("鍵をかけたメモはまだありません。"));
+        dialogs.ShowError(parent, QCoreApplication::translate("SealPrompts", "鍵をかけたメモはまだありません。"));
         return;
     }
-    QString prompt = Tr("いまの合言葉を入力してください。");
+    QString prompt = QCoreApplication::translate("SealPrompts", "いまの合言葉を入力してください。");
     std::optional<std::string> old;
     for (;;) {
         old = Ask(dialogs, parent, prompt);
@@ -138,9 +133,9 @@ void ChangePassphrase(TDialogs& dialogs, QWidget* parent, TSealKeys& keys)
         }
         if (status == TUnlockStatus::Unlocked)
             break;
-        prompt = Tr("合言葉が違います。いまの合言葉をもう一度入力してください。");
+        prompt = QCoreApplication::translate("SealPrompts", "合言葉が違います。いまの合言葉をもう一度入力してください。");
     }
-    const auto fresh = AskNew(dialogs, parent, Tr("新しい合言葉を入力してください。"));
+    const auto fresh = AskNew(dialogs, parent, QCoreApplication::translate("SealPrompts", "新しい合言葉を入力してください。"));
     if (!fresh)
         return;
     TUnlockStatus status;
@@ -153,10 +148,10 @@ void ChangePassphrase(TDialogs& dialogs, QWidget* parent, TSealKeys& keys)
         return;
     }
     if (status == TUnlockStatus::Unlocked)
-        dialogs.ShowNotice(parent, Tr("合言葉を変えました。鍵をかけたメモはそのまま新しい合言葉で開きます。"));
+        dialogs.ShowNotice(parent, QCoreApplication::translate("SealPrompts", "合言葉を変えました。鍵をかけたメモはそのまま新しい合言葉で開きます。"));
     else
         dialogs.ShowError(parent,
-            Tr("いまの合言葉で開けない鍵があります（別の合言葉で鍵をかけたメモが同期で届いています）。"
+            QCoreApplication::translate("SealPrompts", "いまの合言葉で開けない鍵があります（別の合言葉で鍵をかけたメモが同期で届いています）。"
                "合言葉は変えていません。"));
 }
 
