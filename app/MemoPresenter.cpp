@@ -1,5 +1,6 @@
 #include "MemoPresenter.h"
 
+#include "MemoSeals.h"
 #include "ShiftJisBytes.h"
 #include "UnicodeConversion.h"
 
@@ -61,7 +62,9 @@ void TMemoPresenter::ShowMemoText()
     ShownPage = tab;
     ShownSlot = slot;
     TButtonsMemo& page = Page();
-    Editor.ShowMemoText(page.GetCurrentMemo(), page.IsCurrentSecret(), sameMemo);
+    // A sealed memo is secret wherever it is shown, mark or not.
+    const bool secret = page.IsCurrentSecret() || IsSealedMemo(page.GetCurrentMemo());
+    Editor.ShowMemoText(ShownText(), secret, sameMemo);
 }
 
 void TMemoPresenter::ShowCurrentMemo()
@@ -77,7 +80,7 @@ void TMemoPresenter::CommitCurrentMemo()
     if (Trim)
         RemoveLeadingEmptyLines();
     TButtonsMemo& page = Page();
-    page.SetCurrentMemo(Editor.GetText());
+    page.SetCurrentMemo(TextForSlot());
     View.ShowCaption(CurrentSlot(), page.GetCurrentCaption());
     page.SetCurrentTopPos(Editor.GetTopPos());
 }
@@ -107,8 +110,9 @@ void TMemoPresenter::SetReadOnly(bool on)
 
 void TMemoPresenter::SetWriteMode(bool on)
 {
-    // What cannot be saved is not to be typed either.
-    if (on && ReadOnlyData)
+    // What cannot be saved is not to be typed either; nor a sealed memo that is not
+    // open (its editor shows a line that is no part of it).
+    if (on && (ReadOnlyData || !CurrentOpenable()))
         return;
     Editor.SetWritable(on);
     if (!on)
@@ -242,6 +246,7 @@ void TMemoPresenter::Down()
         page.ClearCurrent();
         ShownSlot = -1; // what comes into this slot is another memo
         Editor.Clear();
+        ShownClosed = false;
         Editor.SetSecret(false);
     }
     ShowButtonCaptions();
@@ -279,6 +284,64 @@ void TMemoPresenter::Hold(const THeldMemo& held)
         return;
     Temp = held;
     View.ShowStatus(0, Temp.Caption);
+}
+
+std::string TMemoPresenter::ShownText()
+{
+    const std::string& stored = PageSet->Current().GetCurrentMemo();
+    if (!Seals) {
+        ShownClosed = false;
+        return stored;
+    }
+    TShownMemo shown = Seals->Show(stored);
+    ShownClosed = shown.State == TSealState::Locked || shown.State == TSealState::Damaged;
+    return std::move(shown.Text);
+}
+
+std::string TMemoPresenter::TextForSlot() const
+{
+    const std::string& stored = PageSet->Current().GetCurrentMemo();
+    // The editor shows the lock or damage line: nothing of it goes into the slot,
+    // even when the key was opened since.
+    if (ShownClosed)
+        return stored;
+    std::string text = Editor.GetText();
+    return Seals ? Seals->Commit(stored, text) : text;
+}
+
+TSealState TMemoPresenter::CurrentSealState() const
+{
+    return Seals ? Seals->StateOf(PageSet->Current().GetCurrentMemo()) : TSealState::Plain;
+}
+
+bool TMemoPresenter::CurrentOpenable() const
+{
+    if (ShownClosed)
+        return false;
+    const TSealState state = CurrentSealState();
+    return state == TSealState::Plain || state == TSealState::Opened;
+}
+
+bool TMemoPresenter::SetSealed(int slot, bool sealed)
+{
+    TButtonsMemo& page = Page();
+    if (!Seals || ReadOnlyData || slot < 0 || slot >= SlotCount)
+        return false;
+    CommitCurrentMemo();
+    const std::string stored = page.Memos[slot];
+    const TSealState state = Seals->StateOf(stored);
+    if (sealed && state == TSealState::Plain && Seals->Keys().CanSeal())
+        page.SetMemo(slot, Seals->Seal(stored));
+    else if (!sealed && state == TSealState::Opened)
+        page.SetMemo(slot, *Seals->Unseal(stored));
+    else
+        return false;
+    View.ShowCaption(slot, page.GetCaption(slot));
+    if (sealed)
+        SetSecret(slot, true);
+    if (slot == CurrentSlot())
+        ShowMemoText();
+    return true;
 }
 
 void TMemoPresenter::SetSecret(int slot, bool on)

@@ -15,6 +15,9 @@
 #include "HeldMemo.h"
 #include "TabMemo.h"
 
+enum class TSealState;
+class TMemoSeals;
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -146,10 +149,29 @@ public:
     // folder that cannot be written.
     void SetSecret(int slot, bool on);
 
+    // ---- sealed memos (MemoSeals.h) ----
+    // The run's seals; not owned, they outlive the presenter. None: no memo is
+    // treated as sealed.
+    void SetSeals(TMemoSeals* seals) { Seals = seals; }
+    TSealState CurrentSealState() const;
+    // The current memo is plain or opened and shown so: it can be written.
+    bool CurrentOpenable() const;
+    // The editor's text as its slot would take it now: a sealed memo sealed (the
+    // stored bytes while unchanged). What the crash journal keeps.
+    std::string TextForSlot() const;
+    // Seals the plain memo in slot of the current page (a key must be open; the
+    // memo becomes secret too), or opens the seal of an opened one for good (its
+    // secret mark stays); commits the editor first. False when the memo is not in
+    // the state for it.
+    bool SetSealed(int slot, bool sealed);
+
 private:
     void RemoveLeadingEmptyLines();
     // The current memo into the editor, with its secret mark.
     void ShowMemoText();
+    // What the editor shows for the current memo (a sealed one opened, or its
+    // caption and the line that says why not).
+    std::string ShownText();
 
     std::unique_ptr<TTabMemo> PageSet;
     TMemoEditor& Editor;
@@ -163,5 +185,7 @@ private:
     int ShownPage = -1; // the memo in the editor, for 「表示」 to end when it changes
     int ShownSlot = -1;
     std::function<void()> Committed;
+    TMemoSeals* Seals = nullptr;
+    bool ShownClosed = false; // the editor shows a sealed memo's lock or damage line
     std::string HeldMemoFile; // THeldMemo::FileOf the folder; empty: the held memo stays in memory
 };

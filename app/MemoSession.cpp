@@ -5,6 +5,7 @@
 #include "ErrorText.h"
 #include "FileNameEx.h"
 #include "HeldMemo.h"
+#include "MemoSeals.h"
 #include "RescueFolder.h"
 
 #include <QFile>
@@ -14,8 +15,10 @@
 TMemoSession::TMemoSession(std::string dataFolder, TMemoEditor& editor, TMemoView& view, QObject* parent)
     : QObject(parent)
     , Folder(std::move(dataFolder))
+    , Seal(std::make_unique<TSealRun>(Folder))
     , Presenter(std::make_unique<TMemoPresenter>(Folder, editor, view))
 {
+    Presenter->SetSeals(&Seal->Seals);
     Presenter->SetHeldMemoFile(THeldMemo::FileOf(Folder));
     Presenter->SetCommitted([this] { emit Committed(); });
 }
@@ -37,6 +40,7 @@ const TMainSettings& TMemoSession::LoadSettings()
     Presenter->SetTopTrim(Values.TopTrim);
     Presenter->SetTitleAlignLeft(Values.TitleAlignLeft);
     Presenter->Hold(THeldMemo::ReadOf(Folder));
+    Seal->KeepKeysInKeyring(Values.SealKeyring);
     const int budgetMB = Values.BackupSizeMB >= 0 ? Values.BackupSizeMB : EarlierVersions::DefaultSizeBudgetMB;
     EarlierVersions::SetSizeBudget(std::uint64_t(budgetMB) * 1024 * 1024);
     return Values;

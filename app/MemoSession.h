@@ -21,6 +21,8 @@
 #include <memory>
 #include <string>
 
+struct TSealRun;
+
 class TMemoSession : public QObject
 {
     Q_OBJECT
@@ -43,6 +45,9 @@ public:
     // The values written at the end of the run; the windows keep theirs up to date
     // before the end (the presenter's own values are taken at the write).
     TMainSettings& Settings() { return Values; }
+
+    // ---- sealed memos (MemoSeals.h) ----
+    TSealRun& Sealing() { return *Seal; }
 
     // ---- read-only mode ----
     // A data folder that cannot be written: the memos are shown in view mode only
@@ -93,6 +98,7 @@ private:
     bool KeepUnsavedMemos(const QString& error, QString* message);
 
     std::string Folder;
+    std::unique_ptr<TSealRun> Seal; // before the presenter, which uses its seals
     std::unique_ptr<TMemoPresenter> Presenter;
     TMainSettings Values;
     bool ReadOnlyData = false;

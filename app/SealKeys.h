@@ -50,6 +50,8 @@ public:
     // changed, unless oldPassphrase opens every key of the file.
     TUnlockStatus ChangePassphrase(const std::string& oldPassphrase, const std::string& newPassphrase);
 
+    // The keyring as the setting read at the start says; nothing is kept or removed.
+    void SetKeyring(const TSealKeyring* keyring) { FKeyring = keyring; }
     // The keyring from now on (the setting changed): null removes the file's keys from
     // the keyring used so far; a keyring keeps the keys open now.
     TKeyringAnswer UseKeyring(const TSealKeyring* keyring);

@@ -468,6 +468,10 @@
         <source>フォルダ %1 を読めません</source>
         <translation>The folder %1 cannot be read</translation>
     </message>
+    <message>
+        <source>rivuka: 鍵のかかったメモ %1 件は探していません</source>
+        <translation>rivuka: %1 sealed memos were not searched</translation>
+    </message>
 </context>
 <context>
     <name>PageRepairs</name>
@@ -532,6 +536,63 @@ The unsaved memos were rescued to this folder:
 
 The unsaved memos could not be rescued:
 </translation>
+    </message>
+</context>
+<context>
+    <name>SealPrompts</name>
+    <message>
+        <source>秘密のメモの合言葉</source>
+        <translation>Passphrase of the secret memos</translation>
+    </message>
+    <message>
+        <source>合言葉が空です。</source>
+        <translation>The passphrase is empty.</translation>
+    </message>
+    <message>
+        <source>確かめのため、同じ合言葉をもう一度入力してください。</source>
+        <translation>To make sure, please type the same passphrase again.</translation>
+    </message>
+    <message>
+        <source>二つの合言葉が違います。もう一度入力してください。</source>
+        <translation>The two passphrases differ. Please type it again.</translation>
+    </message>
+    <message>
+        <source>秘密のメモを開く合言葉を入力してください。</source>
+        <translation>Please type the passphrase that opens the secret memos.</translation>
+    </message>
+    <message>
+        <source>合言葉が違います。もう一度入力してください。</source>
+        <translation>Wrong passphrase. Please type it again.</translation>
+    </message>
+    <message>
+        <source>秘密のメモに鍵をかける合言葉を決めて入力してください。
+合言葉を忘れると、鍵をかけたメモは二度と読めません。どこにも控えは残りません。</source>
+        <translation>Please choose and type the passphrase that seals secret memos.
+A forgotten passphrase leaves the sealed memos unreadable for ever. No copy of it is kept anywhere.</translation>
+    </message>
+    <message>
+        <source>鍵をかけたメモはまだありません。</source>
+        <translation>No memo is sealed yet.</translation>
+    </message>
+    <message>
+        <source>いまの合言葉を入力してください。</source>
+        <translation>Please type the present passphrase.</translation>
+    </message>
+    <message>
+        <source>合言葉が違います。いまの合言葉をもう一度入力してください。</source>
+        <translation>Wrong passphrase. Please type the present passphrase again.</translation>
+    </message>
+    <message>
+        <source>新しい合言葉を入力してください。</source>
+        <translation>Please type the new passphrase.</translation>
+    </message>
+    <message>
+        <source>合言葉を変えました。鍵をかけたメモはそのまま新しい合言葉で開きます。</source>
+        <translation>The passphrase was changed. The sealed memos now open with the new one.</translation>
+    </message>
+    <message>
+        <source>いまの合言葉で開けない鍵があります（別の合言葉で鍵をかけたメモが同期で届いています）。合言葉は変えていません。</source>
+        <translation>A key does not open with the present passphrase (memos sealed with another passphrase came by sync). The passphrase was not changed.</translation>
     </message>
 </context>
 <context>
@@ -699,7 +760,7 @@ The unsaved memos could not be rescued:
     </message>
     <message>
         <source>回覧ﾓｰﾄﾞ</source>
-        <translation>View mode</translation>
+        <translation>Viewing</translation>
     </message>
     <message>
         <source>「回覧」と「書き込み可」をトグルで切り替える</source>
@@ -751,7 +812,7 @@ The unsaved memos could not be rescued:
     </message>
     <message>
         <source>ｺﾋﾟｰ 2</source>
-        <translation>Copy 2</translation>
+        <translation>Copy2</translation>
     </message>
     <message>
         <source>２行目以降をコピー</source>
@@ -1029,6 +1090,46 @@ The unsaved memos could not be rescued:
         <source> NUL 文字 %1 個を空白に置換</source>
         <translation> %1 NUL characters replaced by spaces</translation>
     </message>
+    <message>
+        <source>Rivuka&#x3000;-&#x3000;</source>
+        <translation>Rivuka - </translation>
+    </message>
+    <message>
+        <source>鍵をかける</source>
+        <translation>Seal</translation>
+    </message>
+    <message>
+        <source>鍵を外す</source>
+        <translation>Unseal</translation>
+    </message>
+    <message>
+        <source>合言葉の変更…</source>
+        <translation>Change the passphrase…</translation>
+    </message>
+    <message>
+        <source>合言葉をキーリングに覚えさせる</source>
+        <translation>Keep the passphrase in the keyring</translation>
+    </message>
+    <message>
+        <source>このメモの鍵は、入力した合言葉では開きません。</source>
+        <translation>This memo&apos;s key does not open with the passphrase typed.</translation>
+    </message>
+    <message>
+        <source> 鍵をかけました（保存するとファイルには暗号で書かれます）</source>
+        <translation> Sealed (the file holds it encrypted once saved)</translation>
+    </message>
+    <message>
+        <source>キーリングが応答しないため、覚えさせた鍵を消せませんでした。</source>
+        <translation>The keyring does not answer: the kept key could not be removed.</translation>
+    </message>
+    <message>
+        <source> この秘密のメモは壊れているか改ざんされています</source>
+        <translation> This secret memo is damaged or was altered</translation>
+    </message>
+    <message>
+        <source> 鍵のかかったメモは、合言葉で開くまで書き込みモードにできません</source>
+        <translation> A sealed memo cannot enter write mode until the passphrase opens it</translation>
+    </message>
 </context>
 <context>
     <name>TF_Search</name>
@@ -1203,6 +1304,17 @@ The unsaved memos could not be rescued:
     <message>
         <source>（NUL 文字 %1 個を空白に置換）</source>
         <translation> (%1 NUL characters replaced by spaces)</translation>
+    </message>
+</context>
+<context>
+    <name>TMemoSeals</name>
+    <message>
+        <source>（鍵のかかった秘密のメモです。開くと合言葉をたずねます）</source>
+        <translation>(A sealed secret memo. Opening it asks for the passphrase.)</translation>
+    </message>
+    <message>
+        <source>この秘密のメモは壊れているか改ざんされています</source>
+        <translation>This secret memo is damaged or was altered</translation>
     </message>
 </context>
 <context>

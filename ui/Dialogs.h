@@ -40,6 +40,8 @@ public:
     // The earlier version of a page to restore: an index into items (newest
     // first), nothing when cancelled.
     virtual std::optional<int> ChooseVersion(QWidget* parent, const QStringList& items) = 0;
+    // The passphrase of sealed memos, typed unseen: the text on OK, nothing on Cancel.
+    virtual std::optional<QString> AskPassphrase(QWidget* parent, const QString& caption, const QString& prompt) = 0;
 };
 
 // The boxes on the screen; one for the whole program.

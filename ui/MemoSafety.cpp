@@ -60,7 +60,8 @@ TMemoSafety::TMemoSafety(QWidget& window, TDialogs& dialogs, TMemoSession& sessi
             TRecoveryEntry entry;
             entry.Page = Memos.Pages().GetTabIndex();
             entry.Slot = Memos.CurrentSlot();
-            entry.Memo = Support.GetText();
+            // A sealed memo is journalled sealed: its clear text is never on disk.
+            entry.Memo = Memos.TextForSlot();
             entry.Host = RecoveryJournal::ThisHost();
             return entry;
         },

@@ -140,6 +140,7 @@ void TF_Main::ApplySettings(const TMainSettings& s)
     SoftTitle = s.Title;
     CheckBox_Uetume->setChecked(s.TopTrim); // the presenter follows the box
     MM_ButtonTitle_Left->setChecked(s.TitleAlignLeft);
+    ApplySealSettings(s);
     EditSupport->SetFontSize(s.FontSize);
     EditSupport->SetFontName(s.FontName);
     EditSupport->Refresh();
@@ -210,9 +211,8 @@ void TF_Main::OpenReadOnly()
 
 void TF_Main::ShowTitle()
 {
-    // "Rivuka　-　": full-width spaces (0x81 0x40) on both sides of the hyphen.
-    static const std::string CaptionPrefix = "Rivuka\x81\x40-\x81\x40";
-    const QString title = SjisToQString(CaptionPrefix + SoftTitle);
+    // "Rivuka　-　": full-width spaces (U+3000) on both sides of the hyphen.
+    const QString title = tr("Rivuka　-　") + SjisToQString(SoftTitle);
     setWindowTitle(TheSession->ReadOnly() ? title + TF_Main::tr(" [読み取り専用]") : title);
 }
 

@@ -263,6 +263,31 @@ private:
     bool CountDownFresh = false; // a new copy: its count-down is announced
     int PopupSlot = 0; // the memo button the pop-up was opened on
 
+    // ---- sealed memos (TF_MainSeals.cpp) ----
+    void CreateSealControls();
+    void ApplySealSettings(const TMainSettings& s);
+    // seal and unseal enabled for the memo in slot of the current page.
+    void RefreshSealItems(QAction* seal, QAction* unseal, int slot);
+    // The passphrase (or the keyring) opens the folder's keys; false when not.
+    bool OpenSealedKeys();
+    void ShowOpenedMemo();
+    void SealSlot(int slot, bool seal);
+    // The memo shown is sealed and its key not open: the passphrase is asked (the
+    // first time in the run, or always); true when the memo can be written now.
+    bool AskForShownSealedMemo(bool always);
+    void MM_SealClick(QObject* Sender);
+    void MM_UnsealClick(QObject* Sender);
+    void PM_Memo_SealClick(QObject* Sender);
+    void PM_Memo_UnsealClick(QObject* Sender);
+    void MM_ChangePassphraseClick(QObject* Sender);
+    void MM_SealKeyringClick(QObject* Sender);
+    QAction* MM_Seal = nullptr;
+    QAction* MM_Unseal = nullptr;
+    QAction* PM_Memo_Seal = nullptr;
+    QAction* PM_Memo_Unseal = nullptr;
+    QAction* MM_SealKeyring = nullptr; // checkable: the keys kept in the desktop's keyring
+    bool SealPromptDone = false; // the passphrase was asked at the opening of a sealed memo
+
     // ---- URL drop area (TF_MainUrlDrop.cpp) ----
     void SpeedButton_GetUrlClick(QObject* Sender);
     void RichEdit_Url_DragChange(QObject* Sender);

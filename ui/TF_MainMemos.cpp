@@ -82,6 +82,7 @@ void TF_Main::ShowReorderMode(bool reorder)
 void TF_Main::SpeedButton1Click(QObject* Sender)
 {
     Memos().SelectSlot(Sender->property("Tag").toInt());
+    AskForShownSealedMemo(false);
 }
 
 void TF_Main::TabControl1Change(QObject*)

@@ -55,14 +55,16 @@ constexpr TMenuPart End {TMenuPart::End, nullptr};
 // The editing items of the edit menu go in front of N19 (EditorCommands.h).
 constexpr TMenuPart MainMenuLayout[] = {
     MenuOf("MM_File", QT_TRANSLATE_NOOP("TF_Main", "ﾌｧｲﾙ(&F)")), Item("MM_Load"), Item("MM_Save"), Sep("N3"), Item("MM_Exit"), End,
-    MenuOf("MM_Edit", QT_TRANSLATE_NOOP("TF_Main", "編集(&E)"), TMenuRefresh::EditMenu), Item("MM_WriteMode"), Item("MM_Secret"), Sep("N5"),
+    MenuOf("MM_Edit", QT_TRANSLATE_NOOP("TF_Main", "編集(&E)"), TMenuRefresh::EditMenu), Item("MM_WriteMode"), Item("MM_Secret"),
+        Item("MM_Seal"), Item("MM_Unseal"), Sep("N5"),
         Sep("N19"),
         Item("MM_FindInMemo"), Item("MM_FindAll"), End,
     MenuOf("N9", QT_TRANSLATE_NOOP("TF_Main", "復元")), Item("MM_Load_C"), Item("MM_Load_File"), Item("MM_Load_Version"), End,
     MenuOf("MM_Tool", QT_TRANSLATE_NOOP("TF_Main", "ツール")), Item("MM_Calc"), Item("MM_Cmd"), End,
     MenuOf("Show1", QT_TRANSLATE_NOOP("TF_Main", "表示(&L)")), End,
     MenuOf("S1", QT_TRANSLATE_NOOP("TF_Main", "設定(&O)")), Item("MM_SoftTitle"), Item("MM_Font"), Item("MM_WebBrowser"),
-        Item("MM_ButtonTitle_Left"), Item("MM_SecretClearTime"), Item("MM_Resident"), End,
+        Item("MM_ButtonTitle_Left"), Item("MM_SecretClearTime"),
+        Item("MM_ChangePassphrase"), Item("MM_SealKeyring"), Item("MM_Resident"), End,
     MenuOf("MM_Help", QT_TRANSLATE_NOOP("TF_Main", "ﾍﾙﾌﾟ(&H)")), Item("MM_Help_Web"), Item("MM_About"), End,
 };
 
@@ -70,7 +72,7 @@ constexpr TMenuPart MainMenuLayout[] = {
 constexpr TMenuPart PopupLayout[] = {Item("PM_ViewForm"), Sep("N14")};
 
 // The memo buttons' pop-up (TF_MainSecrets.cpp).
-constexpr TMenuPart MemoPopupLayout[] = {Item("PM_Memo_Secret")};
+constexpr TMenuPart MemoPopupLayout[] = {Item("PM_Memo_Secret"), Item("PM_Memo_Seal"), Item("PM_Memo_Unseal")};
 
 const TWindowCommand* CommandNamed(std::span<const TWindowCommand> commands, const char* name)
 {
@@ -94,6 +96,9 @@ std::span<const TWindowCommand> TF_Main::WindowCommands()
         {"MM_WriteMode", QT_TRANSLATE_NOOP("TF_Main", "書き込み切替"), Ctrl(Qt::Key_W), nullptr, [](W& w) { w.MM_WriteModeClick(nullptr); }},
         // Its caption follows the memo shown (「秘密のメモを解除」) at the menu's refresh.
         {"MM_Secret", QT_TRANSLATE_NOOP("TF_Main", "秘密のメモにする"), NoKey, nullptr, [](W& w) { w.MM_SecretClick(nullptr); }},
+        // Sealed memos (TF_MainSeals.cpp): enabled by the memo at the menu's refresh.
+        {"MM_Seal", QT_TRANSLATE_NOOP("TF_Main", "鍵をかける"), NoKey, nullptr, [](W& w) { w.MM_SealClick(nullptr); }},
+        {"MM_Unseal", QT_TRANSLATE_NOOP("TF_Main", "鍵を外す"), NoKey, nullptr, [](W& w) { w.MM_UnsealClick(nullptr); }},
         {"MM_FindInMemo", QT_TRANSLATE_NOOP("TF_Main", "メモ内を検索"), Ctrl(Qt::Key_F), nullptr, [](W& w) { w.MM_FindInMemoClick(nullptr); }},
         {"MM_FindAll", QT_TRANSLATE_NOOP("TF_Main", "全メモから検索…"), Qt::CTRL | Qt::SHIFT | Qt::Key_F, nullptr,
             [](W& w) { w.MM_FindAllClick(nullptr); }},
@@ -114,12 +119,18 @@ std::span<const TWindowCommand> TF_Main::WindowCommands()
             [](W& w) { w.MM_ButtonTitle_LeftClick(w.MM_ButtonTitle_Left); }},
         {"MM_SecretClearTime", QT_TRANSLATE_NOOP("TF_Main", "秘密のコピーを消すまでの秒数…"), NoKey, nullptr,
             [](W& w) { w.MM_SecretClearTimeClick(nullptr); }},
+        {"MM_ChangePassphrase", QT_TRANSLATE_NOOP("TF_Main", "合言葉の変更…"), NoKey, nullptr,
+            [](W& w) { w.MM_ChangePassphraseClick(nullptr); }},
+        {"MM_SealKeyring", QT_TRANSLATE_NOOP("TF_Main", "合言葉をキーリングに覚えさせる"), NoKey, nullptr,
+            [](W& w) { w.MM_SealKeyringClick(w.MM_SealKeyring); }},
         {"MM_Resident", QT_TRANSLATE_NOOP("TF_Main", "トレイとキー…"), NoKey, nullptr, [](W& w) { w.MM_ResidentClick(nullptr); }},
         {"MM_Help_Web", QT_TRANSLATE_NOOP("TF_Main", "サポートサイト (web)"), NoKey, nullptr, [](W& w) { w.MM_Help_WebClick(nullptr); }},
         {"MM_About", QT_TRANSLATE_NOOP("TF_Main", "バージョン情報"), NoKey, nullptr, [](W& w) { w.MM_AboutClick(nullptr); }},
         {"PM_ViewForm", QT_TRANSLATE_NOOP("TF_Main", "別に回覧用のメモを開く"), NoKey, nullptr, [](W& w) { w.PM_ViewFormClick(nullptr); }},
         // On the memo button the pop-up was opened on.
         {"PM_Memo_Secret", QT_TRANSLATE_NOOP("TF_Main", "秘密のメモにする"), NoKey, nullptr, [](W& w) { w.PM_Memo_SecretClick(nullptr); }},
+        {"PM_Memo_Seal", QT_TRANSLATE_NOOP("TF_Main", "鍵をかける"), NoKey, nullptr, [](W& w) { w.PM_Memo_SealClick(nullptr); }},
+        {"PM_Memo_Unseal", QT_TRANSLATE_NOOP("TF_Main", "鍵を外す"), NoKey, nullptr, [](W& w) { w.PM_Memo_UnsealClick(nullptr); }},
         {"StaticText_Tab", nullptr, NoKey, "StaticText_Tab", [](W& w) { w.StaticText_TabClick(nullptr); }},
         {"SpeedButton_Down", nullptr, NoKey, "SpeedButton_Down", [](W& w) { w.SpeedButton_DownClick(nullptr); }},
         {"SpeedButton_Up", nullptr, NoKey, "SpeedButton_Up", [](W& w) { w.SpeedButton_UpClick(nullptr); }},
@@ -239,6 +250,7 @@ void TF_Main::CreateMenus()
     PopupMenu_Memo->setObjectName(QStringLiteral("PopupMenu_Memo"));
     BuildMenu(PopupMenu_Memo, MemoPopupLayout);
     PM_Memo_Secret = findChild<QAction*>(QStringLiteral("PM_Memo_Secret"));
+    CreateSealControls();
     Pane->AddEditingItems(TEditorMenuKind::MainPopup);
     // Enabled by the first refresh that finds a link in the caret line.
     findChild<QAction*>(QStringLiteral("PM_HtmlLink"))->setEnabled(false);
@@ -279,6 +291,7 @@ void TF_Main::MM_EditClick(QObject*)
     EditMenuItems->Refresh();
     MM_Secret->setText(Memos().CurrentSecret() ? TF_Main::tr("秘密のメモを解除") : TF_Main::tr("秘密のメモにする"));
     MM_Secret->setEnabled(!Memos().ReadOnly());
+    RefreshSealItems(MM_Seal, MM_Unseal, Memos().CurrentSlot());
 }
 
 void TF_Main::PopupMenu1Popup(QObject*)

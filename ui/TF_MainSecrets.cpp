@@ -81,6 +81,7 @@ void TF_Main::CreateSecretControls()
             PopupSlot = slot;
             PM_Memo_Secret->setText(SecretCaption(Memos().Page().IsSecret(slot)));
             PM_Memo_Secret->setEnabled(!Memos().ReadOnly());
+            RefreshSealItems(PM_Memo_Seal, PM_Memo_Unseal, slot);
             PopupMenu_Memo->popup(button->mapToGlobal(pos));
         });
         auto* mark = new QLabel(button);

@@ -72,11 +72,16 @@ void TF_Main::StaticText_TabMouseUp(QObject* Sender)
 void TF_Main::StaticText_Edit_EnableMouseUp(QObject* Sender)
 {
     ShowPressed(static_cast<TToolText*>(Sender), false);
-    Memos().ToggleWriteMode();
+    MM_WriteModeClick(nullptr);
 }
 
 void TF_Main::MM_WriteModeClick(QObject*)
 {
+    // A sealed memo whose key is not open asks the passphrase before it is written.
+    if (!Memos().WriteMode() && !AskForShownSealedMemo(true)) {
+        SetStatusText(3, tr(" 鍵のかかったメモは、合言葉で開くまで書き込みモードにできません"));
+        return;
+    }
     Memos().ToggleWriteMode();
 }
 

@@ -65,6 +65,16 @@ public:
         Offered = items;
         return Choice;
     }
+    std::optional<QString> AskPassphrase(QWidget*, const QString&, const QString& prompt) override
+    {
+        PassphrasePrompts.push_back(prompt);
+        std::optional<QString> answer;
+        if (!PassphraseAnswers.empty()) {
+            answer = PassphraseAnswers.front();
+            PassphraseAnswers.pop_front();
+        }
+        return answer;
+    }
 
     struct TInput
     {
@@ -90,4 +100,6 @@ public:
     std::deque<TSaveFailureChoice> RescueAnswers; // none left: keep the program open
     QStringList Offered; // the earlier versions last offered
     std::optional<int> Choice = 0; // the one chosen
+    std::vector<QString> PassphrasePrompts;
+    std::deque<std::optional<QString>> PassphraseAnswers; // none left or nothing: Cancel
 };

@@ -2,6 +2,7 @@
 // another Rivuka owns the folder; its output compared line for line.
 #include "../edit/FindStoreFixture.h"
 #include "HeldMemo.h"
+#include "MemoSeals.h"
 #include "SingleInstance.h"
 
 #include <QDateTime>
@@ -137,6 +138,26 @@ TEST_F(FindCommand, SecretLinesAreMaskedWithoutShowSecrets)
     EXPECT_EQ(shown.Lines,
         QStringList({U("3\t5\t1\tbank secret"), U("3\t5\t2\tpin secret 1234"), U("3\t5\t3\t暗証 secret")}));
     EXPECT_EQ(RunProgram(Folder.path(), {QStringLiteral("--show-secrets")}).Code, 2);
+}
+
+// Sealed memos are not searched (not even their caption), and the command says how
+// many it skipped; what is left is found as before.
+TEST_F(FindCommand, SealedMemosAreSkippedAndCounted)
+{
+    TTabMemo pages(Path());
+    TSealKeys keys(Path(), nullptr, TArgonLimits{1, 8192});
+    keys.CreateFirstKey("kumo");
+    const TMemoSeals seals(keys);
+    pages.Pages[2]->SetMemo(4, seals.Seal("rivuka bank\r\nrivuka pin\r\n"));
+    pages.Pages[7]->SetMemo(0, seals.Seal("note\r\n"));
+    pages.SaveAll();
+    const TRun run = RunProgram(Folder.path(), {QStringLiteral("--find"), QStringLiteral("rivuka")});
+    EXPECT_EQ(run.Code, 0);
+    EXPECT_EQ(run.Lines.size(), 4) << run.Lines.join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(run.Lines.join(QLatin1Char('\n')).contains(QStringLiteral("bank")));
+    EXPECT_TRUE(run.Errors.contains(U("鍵のかかったメモ 2 件は探していません"))) << run.Errors.toStdString();
+    // Only a sealed memo holds the word: nothing found, as grep says.
+    EXPECT_EQ(RunProgram(Folder.path(), {QStringLiteral("--find"), QStringLiteral("bank")}).Code, 1);
 }
 
 TEST_F(FindCommand, APageThatCannotBeReadIsAnError)
