@@ -92,6 +92,11 @@ bool TButtonsMemo::ReloadIfChangedOnDisk()
         return true;
     }
     const TIniStore disk(FilePath());
+    if (disk.OpenedBytes().empty()) {
+        // A page missing or empty for a moment is no version of it (Rivuka never writes
+        // one): merged, it would empty every memo. The next change on disk is read again.
+        return false;
+    }
     if (replacedOwnSave) {
         // A sync engine may have kept only the other side: our own save first goes to
         // the earlier versions, whatever the merge makes of it.
