@@ -10,6 +10,8 @@
 #include "RivukaError.h"
 #include "SecretMark.h"
 
+#include <filesystem>
+
 namespace {
 
 bool SameText(const TPageVersion& a, const TPageVersion& b)
@@ -75,6 +77,14 @@ bool TButtonsMemo::ReloadIfChangedOnDisk()
     if (!DataFileGuard::ChangedOnDisk(FilePath())) {
         return false;
     }
+    // A page missing or empty for a moment (a sync engine swapping files) is no version
+    // of it: Rivuka never writes one, and loaded or merged it would empty every memo.
+    // The next change on disk is read again.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(FilePath(), error);
+    if (error || size == 0) {
+        return false;
+    }
     const bool ownUnsaved = Modified && TextModified;
     const std::optional<DataFileGuard::TKnownVersions> known = DataFileGuard::KnownVersions(FilePath());
     const bool replacedOwnSave = known && !known->OwnWrites.empty();
@@ -92,11 +102,6 @@ bool TButtonsMemo::ReloadIfChangedOnDisk()
         return true;
     }
     const TIniStore disk(FilePath());
-    if (disk.OpenedBytes().empty()) {
-        // A page missing or empty for a moment is no version of it (Rivuka never writes
-        // one): merged, it would empty every memo. The next change on disk is read again.
-        return false;
-    }
     if (replacedOwnSave) {
         // A sync engine may have kept only the other side: our own save first goes to
         // the earlier versions, whatever the merge makes of it.

@@ -541,12 +541,14 @@ TEST_F(SyncedFolder, APageMissingOrEmptyForAMomentEmptiesNoMemo)
     for (const bool removed : {false, true}) {
         SCOPED_TRACE(removed ? "the page removed" : "the page emptied");
         TempFolder folder;
+        {
+            TTabMemo seed(folder.Path());
+            seed.Pages[0]->SetMemo(0, "kept memo");
+            seed.SaveAll();
+        }
         TTabMemo memo(folder.Path());
         TButtonsMemo& page = *memo.Pages[0];
-        page.SetMemo(0, "kept memo");
-        page.Save();
-        page.SetMemo(1, "saved here");
-        page.Save();
+        const std::string seeded = ReadBytes(page.FilePath());
         const auto swapped = [&] {
             if (removed) {
                 fs::remove(page.FilePath());
@@ -555,6 +557,13 @@ TEST_F(SyncedFolder, APageMissingOrEmptyForAMomentEmptiesNoMemo)
             }
         };
 
+        // Nothing of ours yet: the page used to be read again, empty.
+        swapped();
+        EXPECT_FALSE(page.ReloadIfChangedOnDisk());
+        EXPECT_EQ(std::string(page.Memos[0]).rfind("kept memo", 0), 0u);
+        WriteBytes(page.FilePath(), seeded);
+        page.SetMemo(1, "saved here");
+        page.Save();
         swapped();
         EXPECT_FALSE(page.ReloadIfChangedOnDisk());
         EXPECT_EQ(std::string(page.Memos[0]).rfind("kept memo", 0), 0u);
