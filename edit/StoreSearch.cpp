@@ -37,19 +37,34 @@ void TStoreSearch::Keep(TKept& kept, const QString& text)
     ++Prepared;
 }
 
-void TStoreSearch::Update(const TTabMemo& pages, std::string_view heldMemo, const TShownMemo* shown)
+void TStoreSearch::KeepStored(TKept& kept, std::string_view stored, const TMemoFilter& filter)
+{
+    std::string instead;
+    const TTake take = filter ? filter(stored, instead) : TTake::AsStored;
+    if (take == TTake::LeftOut) {
+        // Kept as an empty memo: nothing of it is found.
+        ++LeftOut;
+        Keep(kept, std::string_view());
+    } else {
+        Keep(kept, take == TTake::Instead ? std::string_view(instead) : stored);
+    }
+}
+
+void TStoreSearch::Update(
+    const TTabMemo& pages, std::string_view heldMemo, const TShownMemo* shown, const TMemoFilter& filter)
 {
     Prepared = 0;
+    LeftOut = 0;
     for (int page = 0; page < PageCount; ++page) {
         const TButtonsMemo& memos = *pages.Pages[static_cast<std::size_t>(page)];
         for (int slot = 0; slot < SlotCount; ++slot) {
             if (shown && shown->Page == page && shown->Slot == slot)
                 Keep(Entry(page, slot), shown->Text);
             else
-                Keep(Entry(page, slot), memos.Memos[slot]);
+                KeepStored(Entry(page, slot), memos.Memos[slot], filter);
         }
     }
-    Keep(Entry(HeldPage, 0), heldMemo);
+    KeepStored(Entry(HeldPage, 0), heldMemo, filter);
 }
 
 std::vector<TFindHit> TStoreSearch::FindIn(int page, int slot, QStringView foldedQuery) const

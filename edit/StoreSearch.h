@@ -16,6 +16,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,9 +44,22 @@ public:
         QString Text;
     };
 
+    // What the search takes of a stored memo (the caller's say; sealed memos): the
+    // memo as stored, another text in its place (a sealed memo opened), or nothing
+    // (a sealed memo whose key is not open: left out and counted).
+    enum class TTake
+    {
+        AsStored,
+        Instead,
+        LeftOut,
+    };
+    using TMemoFilter = std::function<TTake(std::string_view stored, std::string& instead)>;
+
     // Brings the kept memos in step with pages and the held memo (code page 932;
-    // empty: nothing held). shown, when not null, stands in for that slot.
-    void Update(const TTabMemo& pages, std::string_view heldMemo, const TShownMemo* shown = nullptr);
+    // empty: nothing held). shown, when not null, stands in for that slot. filter,
+    // when set, sees every other memo first.
+    void Update(const TTabMemo& pages, std::string_view heldMemo, const TShownMemo* shown = nullptr,
+        const TMemoFilter& filter = {});
 
     // Every hit of query in page and slot order, the held memo last.
     std::vector<TStoreHit> Find(QStringView query) const;
@@ -57,6 +71,8 @@ public:
 
     // How many memos the last update prepared anew (for tests of the reuse).
     int LastPrepared() const { return Prepared; }
+    // How many memos the filter left out at the last update.
+    int LastLeftOut() const { return LeftOut; }
 
     // Lets all kept memos go.
     void Clear();
@@ -75,7 +91,9 @@ private:
     const TKept& Entry(int page, int slot) const;
     void Keep(TKept& kept, std::string_view bytes);
     void Keep(TKept& kept, const QString& text);
+    void KeepStored(TKept& kept, std::string_view stored, const TMemoFilter& filter);
 
     std::array<TKept, PageCount * SlotCount + 1> Memos;
     int Prepared = 0;
+    int LeftOut = 0;
 };

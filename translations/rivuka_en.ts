@@ -1177,6 +1177,10 @@ A forgotten passphrase leaves the sealed memos unreadable for ever. No copy of i
         <source>%1 件</source>
         <translation>%1 hits</translation>
     </message>
+    <message>
+        <source>（鍵のかかったメモ %1 件は探していません）</source>
+        <translation> (%1 sealed memos not searched)</translation>
+    </message>
 </context>
 <context>
     <name>TFindBar</name>

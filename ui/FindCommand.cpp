@@ -6,7 +6,7 @@
 #include "FileNameEx.h"
 #include "Translation.h"
 #include "HeldMemo.h"
-#include "MemoSeals.h"
+#include "SealedSearch.h"
 #include "SecretMask.h"
 #include "SjisBridge.h"
 #include "StoreSearch.h"
@@ -59,24 +59,15 @@ int FindInDataFolder(
     try {
         pages = std::make_unique<const TTabMemo>(folder);
         heldMemo = THeldMemo::ReadOf(folder);
-        search.Update(*pages, heldMemo.Memo);
+        // Sealed memos are left out: no passphrase is asked here.
+        search.Update(*pages, heldMemo.Memo, nullptr, SealedMemoFilter(nullptr));
     } catch (const std::exception& error) {
         std::fprintf(err, "rivuka: %s\n", ErrorText(error).toUtf8().constData());
         return 2;
     }
-    // Sealed memos are not searched: their text is cipher; the caption alone would
-    // find a memo whose other lines nobody may read here.
-    int sealedMemos = IsSealedMemo(heldMemo.Memo) ? 1 : 0;
-    for (int page = 0; page < pages->Count(); ++page)
-        for (int slot = 0; slot < SlotCount; ++slot)
-            sealedMemos += IsSealedMemo(pages->Pages[page]->Memos[slot]) ? 1 : 0;
-    int printed = 0;
     const std::vector<TStoreHit> hits = search.Find(query);
     for (const TStoreHit& hit : hits) {
         const bool held = hit.Page == TStoreSearch::HeldPage;
-        if (IsSealedMemo(held ? heldMemo.Memo : pages->Pages[hit.Page]->Memos[hit.Slot]))
-            continue;
-        ++printed;
         const QString& text = search.Text(hit.Page, hit.Slot);
         const QStringView found = QStringView(text).sliced(hit.Hit.LineStart, hit.Hit.LineEnd - hit.Hit.LineStart);
         const bool secret = held ? heldMemo.Secret : pages->Pages[hit.Page]->IsSecret(hit.Slot);
@@ -90,13 +81,14 @@ int FindInDataFolder(
         std::fprintf(err, "rivuka: %s\n", std::strerror(errno));
         return 2;
     }
+    const int sealedMemos = search.LastLeftOut();
     if (sealedMemos > 0)
         std::fprintf(err, "%s\n",
             QCoreApplication::translate("FindCommand", "rivuka: 鍵のかかったメモ %1 件は探していません")
                 .arg(sealedMemos)
                 .toUtf8()
                 .constData());
-    return printed == 0 ? 1 : 0;
+    return hits.empty() ? 1 : 0;
 }
 
 int RunFindCommand(const QString& query, const QString& dataDir, bool showSecrets, const QString& language)

@@ -8,7 +8,9 @@
 // A line of a secret memo other than its first is printed masked (SecretMask.h),
 // unless showSecrets asks for it in clear: a terminal and its scroll-back are no
 // place for a password by default.
-// Matching is that of the search window (width and case do not matter).
+// Matching is that of the search window (width and case do not matter). Sealed
+// memos are left out, caption and all, as no passphrase is asked here; standard error
+// says how many (SealedSearch.h).
 //
 // The command reads the data folder the program would use and nothing else: it
 // needs no display, takes no lock and never writes. Exit codes as grep's: 0 when

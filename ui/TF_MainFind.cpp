@@ -3,6 +3,9 @@
 #include "CommandGuard.h"
 #include "FindBar.h"
 #include "MemoEdit.h"
+#include "MemoSeals.h"
+#include "MemoSession.h"
+#include "SealedSearch.h"
 #include "TF_Main.h"
 #include "TF_Search.h"
 
@@ -52,9 +55,13 @@ void TF_Main::MM_FindAllClick(QObject*)
                 source.Pages = &Memos().Pages();
                 source.HeldMemo = Memos().HeldMemo();
                 source.HeldSecret = Memos().HeldSecret();
-                // The shown memo as the editor holds it, typing not yet committed included.
-                source.HasShown = true;
-                source.Shown = {Memos().Pages().GetTabIndex(), Memos().CurrentSlot(), RichEdit->SourceText()};
+                // The shown memo as the editor holds it, typing not yet committed included;
+                // a sealed memo that shows its lock line is the filter's.
+                source.HasShown = Memos().CurrentOpenable();
+                if (source.HasShown)
+                    source.Shown = {Memos().Pages().GetTabIndex(), Memos().CurrentSlot(), RichEdit->SourceText()};
+                // Sealed memos are searched once their key is open in this run.
+                source.Filter = SealedMemoFilter(&Session().Sealing().Seals);
                 return source;
             },
             this);

@@ -1,6 +1,7 @@
 #include "TF_Search.h"
 
 #include "AccessibleNames.h"
+#include "MemoSeals.h"
 #include "SecretMask.h"
 #include "SjisBridge.h"
 #include "TabMemo.h"
@@ -98,7 +99,8 @@ public:
                 PageCaptions[page] = title.isEmpty() ? QString::number(page + 1) : title;
                 for (int slot = 0; slot < SlotCount; ++slot) {
                     SlotCaptions[page * SlotCount + slot] = SjisToQString(memos.GetCaption(slot)).trimmed();
-                    SlotSecret[page * SlotCount + slot] = memos.IsSecret(slot);
+                    // A sealed memo opened is listed as a secret one, mark or not.
+                    SlotSecret[page * SlotCount + slot] = memos.IsSecret(slot) || IsSealedMemo(memos.Memos[slot]);
                 }
             }
         }
@@ -265,17 +267,18 @@ void TF_Search::Search()
                     QApplication::restoreOverrideCursor();
             }
         } restore {first};
-        Store.Update(*source.Pages, source.HeldMemo, source.HasShown ? &source.Shown : nullptr);
+        Store.Update(*source.Pages, source.HeldMemo, source.HasShown ? &source.Shown : nullptr, source.Filter);
         StorePrepared = true;
         Found = Store.Find(LastQuery);
     }
-    Model->Reset(&Found, source.Pages, source.HeldSecret, CheckBox_ShowSecrets->isChecked());
-    if (LastQuery.isEmpty())
-        Label_Count->clear();
-    else if (Found.empty())
-        Label_Count->setText(TF_Search::tr("見つかりません"));
-    else
-        Label_Count->setText(TF_Search::tr("%1 件").arg(Found.size()));
+    Model->Reset(&Found, source.Pages, source.HeldSecret || IsSealedMemo(source.HeldMemo), CheckBox_ShowSecrets->isChecked());
+    QString count;
+    if (!LastQuery.isEmpty()) {
+        count = Found.empty() ? TF_Search::tr("見つかりません") : TF_Search::tr("%1 件").arg(Found.size());
+        if (Store.LastLeftOut() > 0)
+            count += TF_Search::tr("（鍵のかかったメモ %1 件は探していません）").arg(Store.LastLeftOut());
+    }
+    Label_Count->setText(count);
     if (!Found.empty())
         List_Hits->setCurrentIndex(Model->index(0, 0));
 }

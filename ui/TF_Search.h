@@ -3,6 +3,8 @@
 // caption, slot caption, line number and the line with the hit marked. Enter or a
 // double click on a hit asks the main window to show it (HitChosen). The lines of
 // a secret memo other than its first are listed masked until 「表示」 is ticked.
+// Sealed memos go through the source's filter (SealedSearch.h): one not open is not
+// searched, and the count under the list says how many were left out.
 //
 // The window does not own the memo store; it reads it through the source given to
 // it at every search, and keeps the memos it prepared (TStoreSearch) only while it
@@ -28,7 +30,8 @@ class TF_Search : public QWidget
 
 public:
     // What a search looks at: the page set, the held memo (code page 932) and,
-    // when a memo is shown, the editor's text standing in for that slot.
+    // when a memo is shown, the editor's text standing in for that slot; the filter
+    // sees every other memo first.
     struct TSource
     {
         const TTabMemo* Pages = nullptr;
@@ -36,6 +39,7 @@ public:
         bool HeldSecret = false;
         bool HasShown = false;
         TStoreSearch::TShownMemo Shown;
+        TStoreSearch::TMemoFilter Filter;
     };
     using TSourceReader = std::function<TSource()>;
 

@@ -181,9 +181,13 @@ type_memo() {
   keys "$1" key --clearmodifiers ctrl+End
   keys "$1" type --delay 20 "$2 "
   if [ "${3:-}" = save ]; then
-    keys "$1" key --clearmodifiers ctrl+w
-    keys "$1" key --clearmodifiers ctrl+s
+    save_memo "$1"
   fi
+}
+# Leaves write mode and saves.
+save_memo() {
+  keys "$1" key --clearmodifiers ctrl+w
+  keys "$1" key --clearmodifiers ctrl+s
 }
 # Selects on machine SIDE the memo that holds WORD, through the search window.
 select_memo() {
@@ -211,17 +215,27 @@ select_memo() {
 }
 # The watcher settles 300 ms after the last event before it reads a page again.
 settle() { sleep 2; }
+# The words typed, each with the case it belongs to, looked for in both folders at the end.
 words=()
+declare -A case_of=()
+typed() {
+  local name=$1 word
+  shift
+  for word in "$@"; do
+    words+=("$word")
+    case_of[$word]=$name
+  done
+}
 
 # 1. An edit on a reaches b, which reads the page again (it holds no change).
 type_memo "$window_a" fromA1 save
-words+=(fromA1)
+typed edits fromA1
 wait_for 60 has a fromA1 || fail "a did not save"
 wait_for 60 has b fromA1 || fail "a's edit did not reach b's folder"
 settle
 # 2. b edits the same memo it now shows and saves: one page with both edits, no conflict.
 type_memo "$window_b" fromB1 save
-words+=(fromB1)
+typed edits fromB1
 wait_for 60 has b fromB1 || fail "b did not save"
 has b fromA1 || fail "b wrote over a's edit: it had not read the page again"
 [ -z "$(rivuka_copies b)" ] || fail "a conflict copy without a conflict"
@@ -236,7 +250,7 @@ select_memo a slotone
 select_memo b slottwo
 type_memo "$window_a" fromA2
 type_memo "$window_b" fromB2 save
-words+=(fromA2 fromB2)
+typed different fromA2 fromB2
 wait_for 60 has a fromB2 || fail "b's change of memo 3 did not reach a's folder"
 settle
 keys "$window_a" key --clearmodifiers ctrl+w
@@ -255,7 +269,7 @@ select_memo a fromA1
 select_memo b fromA1
 type_memo "$window_a" fromA3
 type_memo "$window_b" fromB3 save
-words+=(fromA3 fromB3)
+typed same fromA3 fromB3
 wait_for 60 has a fromB3 || fail "b's change of memo 1 did not reach a's folder"
 settle
 windows_before=$(windows_of a)
@@ -275,10 +289,19 @@ copies_same=$(copy_count a)
 #    memos): nothing is lost, whichever file the engine keeps.
 select_memo a slotone
 select_memo b slottwo
+# Both type first, then both save, one right after the other; the rounds whose save
+# keys came within a second and the widest gap are reported.
+widest_gap=0 within_a_second=0
 for round in $(seq 1 10); do
-  type_memo "$window_a" "roundA$round" save
-  type_memo "$window_b" "roundB$round" save
-  words+=("roundA$round" "roundB$round")
+  type_memo "$window_a" "roundA$round"
+  type_memo "$window_b" "roundB$round"
+  save_memo "$window_a"
+  saved_a=$(date +%s%3N)
+  save_memo "$window_b"
+  gap=$(($(date +%s%3N) - saved_a))
+  [ "$gap" -le "$widest_gap" ] || widest_gap=$gap
+  [ "$gap" -ge 1000 ] || within_a_second=$((within_a_second + 1))
+  typed rounds "roundA$round" "roundB$round"
 done
 settle
 wait_for 120 cmp -s "$(page a)" "$(page b)" || fail "the page differs between the folders after the rounds"
@@ -323,7 +346,7 @@ wait "${rivuka_pids[a]}" 2>/dev/null || true
 unset "rivuka_pids[a]"
 select_memo b fromA1
 type_memo "$window_b" fromB8 save
-words+=(fromA8 fromB8)
+typed journal fromA8 fromB8
 wait_for 60 has a fromB8 || fail "b's change of memo 1 did not reach a's folder"
 copies_before=$(copy_count a)
 start_machine a
@@ -342,16 +365,30 @@ copies_restart=$(($(copy_count a) - copies_before))
 own=$(find "$work/a" "$work/b" \( -name Rivuka.lock -o -name Rivuka.recovery -o -name 'TabData_*.tmp' -o -name 'Rivuka.ini.tmp' \) | wc -l)
 [ "$own" -eq 0 ] || fail "machine files in the synced folder"
 
+# A word is lost when either folder holds it neither in the page nor in a conflict copy.
+declare -A lost_in=([edits]=0 [different]=0 [same]=0 [rounds]=0 [journal]=0)
 lost=0
 for text in "${words[@]}"; do
+  missing=
   for side in a b; do
     # shellcheck disable=SC2046
     if ! grep -q "$text" "$(page $side)" $(rivuka_copies $side); then
       echo "lost on $side: $text (in backup: $(grep -rl "$text" "$work/$side/backup" | wc -l))" >&2
-      lost=$((lost + 1))
+      missing=yes
     fi
   done
+  if [ -n "$missing" ]; then
+    lost=$((lost + 1))
+    lost_in[${case_of[$text]}]=$((lost_in[${case_of[$text]}] + 1))
+  fi
 done
 engine_copies=$(find "$work/a" "$work/b" -name '*.sync-conflict-*-???????.*' | wc -l)
-echo "syncthing pair: edits both ways $edits_both_ways; conflict copies by Rivuka: different memos $copies_different, same memo $copies_same, 10 rounds $copies_rounds, settings $settings_copies, journal after a kill $copies_restart; by Syncthing $engine_copies; words ${#words[@]}, memos lost $lost; own host names $own_hostname"
+echo "syncthing pair, conflict copies by Rivuka / memos lost per case:"
+echo "  edits one way each: -/${lost_in[edits]} (edits both ways $edits_both_ways)"
+echo "  different memos: $copies_different/${lost_in[different]}"
+echo "  the same memo: $copies_same/${lost_in[same]}"
+echo "  10 rounds within a second: $copies_rounds/${lost_in[rounds]} ($within_a_second of 10 saved within a second, the widest $widest_gap ms apart)"
+echo "  settings on both sides: $settings_copies/- (a's held memo kept through b's saves of them)"
+echo "  journal after a kill: $copies_restart/${lost_in[journal]}"
+echo "  by Syncthing $engine_copies; words ${#words[@]}, memos lost $lost; own host names $own_hostname"
 [ "$lost" -eq 0 ] || fail "$lost memos lost"

@@ -3,6 +3,8 @@
 #include "../edit/FindStoreFixture.h"
 #include "FindBar.h"
 #include "MainWindowFixture.h"
+#include "MemoSeals.h"
+#include "SafeFileWrite.h"
 #include "TF_Search.h"
 
 #include <QAbstractItemModel>
@@ -318,6 +320,53 @@ TEST_F(FindWindows, ADoubleClickShowsTheHitAndTheTopTrimDoesNotLoseIt)
     EXPECT_EQ(Window->Memos().Pages().Pages[9]->Memos[2], PlantedBytes(PlantedMemos[3].Text));
     EXPECT_EQ(Selected(), U("ﾊﾟｽﾜｰﾄﾞ"));
     EXPECT_EQ(Child<TMemoEdit>("RichEdit")->textCursor().blockNumber(), 1);
+}
+
+// A sealed memo is searched only once its key is open in this run: before, it is
+// left out, caption and all, and the count says so; after, its clear text is found
+// (its lines masked, as a secret memo's) and a change of memo keeps it found.
+TEST_F(FindWindows, SealedMemosAreLeftOutUntilOpenAndCounted)
+{
+    WriteWholeFile(FolderBytes() + "/Rivuka.ini", "[Option]\r\nSealKeyring=0\r\n");
+    std::string sealedHeld;
+    {
+        TTabMemo pages(FolderBytes());
+        TSealKeys keys(FolderBytes(), nullptr, TArgonLimits {1, 8192});
+        keys.CreateFirstKey("kumo");
+        const TMemoSeals seals(keys);
+        pages.Pages[3]->SetMemo(16, seals.Seal(PlantedBytes(PlantedMemos[2].Text)));
+        pages.SaveAll();
+        sealedHeld = seals.Seal(PlantedBytes("一時のガイド\r\n"));
+    }
+    OpenOn(0, 0);
+    Window->Memos().Hold({sealedHeld, 0, ""});
+    QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    TF_Search* search = Child<TF_Search>("F_Search");
+    search->Edit_Search->setText(U("ガイド"));
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(search->Label_Count->text(), U("見つかりません（鍵のかかったメモ 2 件は探していません）"));
+    // The sealed memo shown with its lock line is left out too.
+    PassphraseAnswers = {std::nullopt};
+    ClickTab(3);
+    ClickSlot(16);
+    search->Search();
+    EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(search->Label_Count->text(), U("見つかりません（鍵のかかったメモ 2 件は探していません）"));
+
+    // Opened (write mode asks the passphrase), then another memo shown: the stored
+    // memo and the held one are opened for the search.
+    PassphraseAnswers = {QString("kumo")};
+    ToggleMode();
+    ASSERT_TRUE(Window->Memos().WriteMode());
+    ClickSlot(0);
+    search->Search();
+    const std::vector<QString> rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], U("ページ4|ガイド|1|ガイド"));
+    EXPECT_TRUE(rows[1].startsWith(U("ページ4|ガイド|3|")));
+    EXPECT_FALSE(rows[1].contains(U("半角"))) << "a sealed memo's lines are masked";
+    EXPECT_EQ(rows[2], U("一時メモリ||1|一時のガイド"));
+    EXPECT_EQ(search->Label_Count->text(), U("3 件"));
 }
 
 } // namespace

@@ -1,14 +1,17 @@
 // The main window on a data folder that may be changed behind its back (a sync
 // engine) or left by a crash: the journal of the memo being typed, the reading of a
 // page changed on disk, the conflict copy of a page changed on both sides, and the
-// restore of an earlier version from the menu.
+// restore of an earlier version from the menu; a sealed memo through all of them.
 #include "EarlierVersions.h"
 #include "MainWindowFixture.h"
 #include "MemoSafety.h"
+#include "MemoSeals.h"
 #include "RecoveryJournal.h"
+#include "SaveFailure.h"
 
 #include <QAction>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
@@ -331,6 +334,90 @@ TEST_F(TMemoSafetyTest, ARestoredVersionBringsNoNul)
     EXPECT_EQ(stored.find('\0'), std::string::npos);
     EXPECT_NE(stored.find("HEAD_X HEAD_Y"), std::string::npos);
     EXPECT_TRUE(Window->StatusText(3).contains(QStringLiteral("NUL 文字 1 個"))) << Window->StatusText(3).toStdString();
+}
+
+// The clear text of a sealed memo is in no file the program writes: the page after
+// an edit and its earlier version in backup/, the journal of the typing, the merge
+// bases in the state folder, a conflict copy of the same memo changed elsewhere, the
+// held memo, and the rescue folder of a close whose save fails. Every file under the
+// data folder and the home folder (the state folder is there) is read.
+TEST_F(TMemoSafetyTest, ASealedMemoIsInClearInNoFile)
+{
+    WriteBytes(PathOf("Rivuka.ini"), "[Option]\r\nSealKeyring=0\r\n");
+    TSealKeys keys(FolderBytes(), nullptr, TArgonLimits {1, 8192});
+    keys.CreateFirstKey("kumo");
+    const TMemoSeals seals(keys);
+    SeedPage0({{0, seals.Seal("bank\r\nstored-4711\r\n")}, {1, seals.Seal("mail\r\nstored-4712\r\n")}});
+    const std::string clearWords[] = {"stored-4711", "stored-4712", "typed-9911", "theirs-5522"};
+    const auto filesInClear = [&] {
+        QStringList found;
+        int read = 0;
+        for (const QString& root : {Folder.path(), Home.path()}) {
+            QDirIterator files(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+            while (files.hasNext()) {
+                const QString path = files.next();
+                const std::string bytes = ReadBytes(path);
+                ++read;
+                for (const std::string& word : clearWords)
+                    if (bytes.find(word) != std::string::npos)
+                        found << path;
+            }
+        }
+        EXPECT_GE(read, 3);
+        return found;
+    };
+    const auto opens = [&](const std::string& stored, const char* word) {
+        const auto clear = seals.Unseal(stored);
+        return clear && clear->find(word) != std::string::npos;
+    };
+
+    Open();
+    PassphraseAnswers = {QString("kumo")};
+    ToggleMode(); // write mode asks the passphrase
+    ASSERT_TRUE(Window->Memos().WriteMode());
+    QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_End, Qt::ControlModifier);
+    Type(QStringLiteral("typed-9911"));
+    Window->Safety().Journal().WriteNow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return JournalExists(); }, 10000));
+    const auto journaled = RecoveryJournal::Read(FolderBytes());
+    ASSERT_TRUE(journaled);
+    EXPECT_TRUE(opens(journaled->Memo, "typed-9911"));
+    EXPECT_EQ(filesInClear(), QStringList());
+
+    // Another machine sealed its own change of the same memo meanwhile: the save keeps
+    // ours and puts theirs into a conflict copy; the stored version goes to backup/.
+    ReplacePage0(0, seals.Seal("bank\r\ntheirs-5522\r\n"));
+    Child<QAction>("MM_Save")->trigger();
+    ASSERT_EQ(ConflictCopies().size(), 1);
+    EXPECT_TRUE(opens(Page(0).Memos[0], "typed-9911"));
+    EXPECT_FALSE(QDir(PathOf("backup")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot));
+    EXPECT_EQ(filesInClear(), QStringList());
+
+    // The other sealed memo into the temporary memory, saved there.
+    ClickSlot(1);
+    QTest::mouseClick(Child<QToolButton>("SpeedButton_Move"), Qt::LeftButton);
+    QTest::mouseClick(Child<QToolButton>("SpeedButton_Down"), Qt::LeftButton);
+    EXPECT_TRUE(opens(Window->Memos().HeldMemo(), "stored-4712"));
+    Child<QAction>("MM_Save")->trigger();
+    EXPECT_NE(ReadBytes(HeldMemoPath()).find("Memo=mail,rivuka-sealed:1:"), std::string::npos);
+
+    // An edit, and a close whose save fails: the memos go to the rescue folder.
+    ClickSlot(0);
+    ToggleMode();
+    QTest::keyClick(Child<TMemoEdit>("RichEdit"), Qt::Key_End, Qt::ControlModifier);
+    Type(QStringLiteral(" typed-9911"));
+    for (const char* name : {"TabData_00.ini.tmp", "Rivuka.ini.tmp"})
+        ASSERT_TRUE(QDir(Folder.path()).mkdir(name));
+    SaveAnswers = {TSaveFailureChoice::RescueAndEnd};
+    EXPECT_TRUE(Window->close());
+    Close();
+    const QDir rescues(Home.filePath("state/Rivuka/rescue"));
+    const QStringList rescued = rescues.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(rescued.size(), 1);
+    const TButtonsMemo rescuedPage(0, QFile::encodeName(rescues.filePath(rescued[0])).toStdString());
+    EXPECT_TRUE(opens(rescuedPage.Memos[0], " typed-9911"));
+    EXPECT_NE(ReadBytes(rescues.filePath(rescued[0]) + "/Rivuka.ini").find("Memo=mail,rivuka-sealed:1:"), std::string::npos);
+    EXPECT_EQ(filesInClear(), QStringList());
 }
 
 } // namespace
