@@ -32,18 +32,8 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 data=$work/data
 passphrase='kumo no ue 2026'
 
-printf 'test keyring password' | gnome-keyring-daemon --foreground --unlock --components=secrets \
-  >"$work/daemon.log" 2>&1 &
-daemon_pid=$!
-for _ in $(seq 100); do
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q true && break
-  sleep 0.1
-done
-dbus-send --session --print-reply --dest=org.freedesktop.secrets \
-  /org/freedesktop/secrets/collection/login org.freedesktop.DBus.Properties.Get \
-  string:org.freedesktop.Secret.Collection string:Locked 2>/dev/null | grep -q 'boolean false' \
-  || { cat "$work/daemon.log" >&2; fail "the test keyring is not there or not unlocked"; }
+. "$(dirname "$(realpath "$0")")/test_keyring.sh"
+start_test_keyring
 
 echo "$passphrase" | "$probe" "$data" seal || fail "the first seal"
 # The first unlock on this machine: the passphrase is asked and the keyring keeps the key.

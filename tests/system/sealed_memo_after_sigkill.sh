@@ -38,22 +38,7 @@ start_xvfb
 start_rivuka "$data"
 # Write mode asks for the passphrase: the question is the program's second window.
 xdotool key --clearmodifiers ctrl+w
-question_window() { xdotool search --onlyvisible --pid "$rivuka_pid" 2>/dev/null | grep -vx "$rivuka_window" | head -n 1 || true; }
-question=
-for _ in $(seq 300); do
-  question=$(question_window)
-  [ -n "$question" ] && break
-  sleep 0.1
-done
-[ -n "$question" ] || fail "write mode asked no passphrase"
-xdotool windowfocus --sync "$question" 2>/dev/null || xdotool windowfocus "$question"
-xdotool type --delay 20 "$passphrase"
-xdotool key Return
-for _ in $(seq 300); do
-  [ -z "$(question_window)" ] && break
-  sleep 0.1
-done
-xdotool windowfocus --sync "$rivuka_window" 2>/dev/null || xdotool windowfocus "$rivuka_window"
+answer_passphrase "$passphrase" || fail "write mode asked no passphrase"
 xdotool key --clearmodifiers ctrl+End
 xdotool type --delay 20 ' typed-9911'
 wait_for 30 journal_written || fail "no journal of the typing (was the memo opened?)"

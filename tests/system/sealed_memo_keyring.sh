@@ -37,38 +37,17 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 data=$work/data
 passphrase='kumo no ue 2026'
 
-printf 'test keyring password' | gnome-keyring-daemon --foreground --unlock --components=secrets \
-  >"$work/daemon.log" 2>&1 &
-daemon_pid=$!
-for _ in $(seq 100); do
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-    org.freedesktop.DBus.NameHasOwner string:org.freedesktop.secrets 2>/dev/null | grep -q true && break
-  sleep 0.1
-done
+. "$here/../keyring/test_keyring.sh"
+start_test_keyring
 
 # Memo 1 of page 1 sealed; the keyring setting as a new user has it (on).
 echo "$passphrase" | "$tool" "$data" seal stored-4711 || fail "the sealed page was not made"
 
-question_window() { xdotool search --onlyvisible --pid "$rivuka_pid" 2>/dev/null | grep -vx "$rivuka_window" | head -n 1 || true; }
 # Write mode, then a line typed at the end of the memo.
 write_line() {
   xdotool key --clearmodifiers ctrl+w
   if [ -n "${1:-}" ]; then
-    local question= _
-    for _ in $(seq 300); do
-      question=$(question_window)
-      [ -n "$question" ] && break
-      sleep 0.1
-    done
-    [ -n "$question" ] || fail "write mode asked no passphrase"
-    xdotool windowfocus --sync "$question" 2>/dev/null || xdotool windowfocus "$question"
-    xdotool type --delay 20 "$1"
-    xdotool key Return
-    for _ in $(seq 300); do
-      [ -z "$(question_window)" ] && break
-      sleep 0.1
-    done
-    xdotool windowfocus --sync "$rivuka_window" 2>/dev/null || xdotool windowfocus "$rivuka_window"
+    answer_passphrase "$1" || fail "write mode asked no passphrase"
   fi
   # A question that was not expected would take the typing.
   sleep 2

@@ -45,6 +45,29 @@ start_rivuka() {
   xdotool windowfocus --sync "$rivuka_window" 2>/dev/null || xdotool windowfocus "$rivuka_window"
 }
 
+# Rivuka's second visible window (a question), if any.
+question_window() { xdotool search --onlyvisible --pid "$rivuka_pid" 2>/dev/null | grep -vx "$rivuka_window" | head -n 1 || true; }
+
+# Waits for Rivuka's passphrase question, types $1 into it and gives the keyboard back
+# to the main window once the question is gone.
+answer_passphrase() {
+  local question= _
+  for _ in $(seq 300); do
+    question=$(question_window)
+    [ -n "$question" ] && break
+    sleep 0.1
+  done
+  [ -n "$question" ] || return 1
+  xdotool windowfocus --sync "$question" 2>/dev/null || xdotool windowfocus "$question"
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  for _ in $(seq 300); do
+    [ -z "$(question_window)" ] && break
+    sleep 0.1
+  done
+  xdotool windowfocus --sync "$rivuka_window" 2>/dev/null || xdotool windowfocus "$rivuka_window"
+}
+
 # The normal end: SIGTERM runs the shutdown (commit, save, settings).
 stop_rivuka() {
   kill -TERM "$rivuka_pid"
