@@ -192,8 +192,23 @@ bool SameTextIgnoringCase(std::string_view a, std::string_view b)
     if (a.size() != b.size()) {
         return false;
     }
+    // Section and key names are plain ASCII: while both are, a byte is a whole
+    // character and compares folded, without the double-byte bookkeeping below
+    // (a page's start looks names up a few thousand times).
+    std::size_t i = 0;
+    for (; i < a.size(); ++i) {
+        const auto ca = static_cast<unsigned char>(a[i]);
+        const auto cb = static_cast<unsigned char>(b[i]);
+        if ((ca | cb) >= 0x80) {
+            break;
+        }
+        if (ca != cb && FoldAscii(ca) != FoldAscii(cb)) {
+            return false;
+        }
+    }
+    // No lead byte came before i, so neither text is inside a character there.
     bool trailA = false, trailB = false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
+    for (; i < a.size(); ++i) {
         auto ca = static_cast<unsigned char>(a[i]);
         auto cb = static_cast<unsigned char>(b[i]);
         const bool leadA = !trailA && IsLeadByte(ca);

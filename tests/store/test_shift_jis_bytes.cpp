@@ -145,6 +145,10 @@ TEST(ShiftJisBytes, CaseFoldingTouchesAsciiLettersOnly)
     EXPECT_TRUE(SameTextIgnoringCase("BUTTON3", "button3"));
     EXPECT_FALSE(SameTextIgnoringCase("\x82\x61", "\x82\x41"));
     EXPECT_FALSE(SameTextIgnoringCase("Tab", "Tab "));
+    // An ASCII start, then a double-byte character: its trail byte still does not fold.
+    EXPECT_TRUE(SameTextIgnoringCase("memo\x82\x61x", "MEMO\x82\x61X"));
+    EXPECT_FALSE(SameTextIgnoringCase("memo\x82\x61", "MEMO\x82\x41"));
+    EXPECT_FALSE(SameTextIgnoringCase("memo1", "memo2"));
 }
 
 } // namespace
