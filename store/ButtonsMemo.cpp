@@ -114,7 +114,8 @@ void TButtonsMemo::Save()
     // Another machine's version arrived since the page was read: merged memo by memo.
     const std::optional<TFileFingerprint> asRead = DataFileGuard::AsRead(FilePath());
     const std::optional<DataFileGuard::TKnownVersions> known = DataFileGuard::KnownVersions(FilePath());
-    if (asRead && known && !store.OpenedPrint().SameBytes(*asRead)) {
+    // A page missing or empty on disk is no other version to merge: ours replaces it.
+    if (asRead && known && !store.OpenedBytes().empty() && !store.OpenedPrint().SameBytes(*asRead)) {
         MergeWith(store, *known);
         if (!Modified) {
             return;

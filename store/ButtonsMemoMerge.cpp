@@ -10,6 +10,8 @@
 #include "RivukaError.h"
 #include "SecretMark.h"
 
+#include <filesystem>
+
 namespace {
 
 bool SameText(const TPageVersion& a, const TPageVersion& b)
@@ -73,6 +75,14 @@ void TButtonsMemo::MergeWith(const TIniStore& disk, const DataFileGuard::TKnownV
 bool TButtonsMemo::ReloadIfChangedOnDisk()
 {
     if (!DataFileGuard::ChangedOnDisk(FilePath())) {
+        return false;
+    }
+    // A page missing or empty for a moment (a sync engine swapping files) is no version
+    // of it: Rivuka never writes one, and loaded or merged it would empty every memo.
+    // The next change on disk is read again.
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(FilePath(), error);
+    if (error || size == 0) {
         return false;
     }
     const bool ownUnsaved = Modified && TextModified;

@@ -55,8 +55,8 @@ TCheckedWriteResult WriteCheckedFile(const std::string& path, std::optional<std:
         return result;
     }
     if (!onDiskPrint.SameBytes(asRead)) {
-        // Changed on both sides. A file that vanished leaves nothing to keep.
-        if (onDiskBytes) {
+        // Changed on both sides. A file that vanished or was emptied leaves nothing to keep.
+        if (onDiskBytes && !onDiskBytes->empty()) {
             result.ConflictCopy = WriteConflictCopy(path, *onDiskBytes, now);
         }
     } else if (onDiskBytes) {

@@ -534,6 +534,53 @@ TEST_F(SyncedFolder, ASaveThatTheEngineDroppedIsKeptAndMergedBack)
     EXPECT_FALSE(page.ReloadIfChangedOnDisk());
 }
 
+// A sync engine may leave the page missing or empty for a moment while it swaps files:
+// neither is the other machine's version, so no memo is emptied by a merge with it.
+TEST_F(SyncedFolder, APageMissingOrEmptyForAMomentEmptiesNoMemo)
+{
+    for (const bool removed : {false, true}) {
+        SCOPED_TRACE(removed ? "the page removed" : "the page emptied");
+        TempFolder folder;
+        {
+            TTabMemo seed(folder.Path());
+            seed.Pages[0]->SetMemo(0, "kept memo");
+            seed.SaveAll();
+        }
+        TTabMemo memo(folder.Path());
+        TButtonsMemo& page = *memo.Pages[0];
+        const std::string seeded = ReadBytes(page.FilePath());
+        const auto swapped = [&] {
+            if (removed) {
+                fs::remove(page.FilePath());
+            } else {
+                WriteBytes(page.FilePath(), "");
+            }
+        };
+
+        // Nothing of ours yet: the page used to be read again, empty.
+        swapped();
+        EXPECT_FALSE(page.ReloadIfChangedOnDisk());
+        EXPECT_EQ(std::string(page.Memos[0]).rfind("kept memo", 0), 0u);
+        WriteBytes(page.FilePath(), seeded);
+        page.SetMemo(1, "saved here");
+        page.Save();
+        swapped();
+        EXPECT_FALSE(page.ReloadIfChangedOnDisk());
+        EXPECT_EQ(std::string(page.Memos[0]).rfind("kept memo", 0), 0u);
+        EXPECT_EQ(std::string(page.Memos[1]).rfind("saved here", 0), 0u);
+
+        page.SetMemo(2, "typed after");
+        page.Save();
+        TButtonsMemo onDisk(0, folder.Path());
+        EXPECT_EQ(onDisk.Memos[0], "kept memo\r\n");
+        EXPECT_EQ(onDisk.Memos[1], "saved here\r\n");
+        EXPECT_EQ(onDisk.Memos[2], "typed after\r\n");
+        for (const std::string& name : NamesIn(folder.Path())) {
+            EXPECT_EQ(name.find(".sync-conflict-"), std::string::npos) << "an empty conflict copy";
+        }
+    }
+}
+
 TEST_F(SyncedFolder, EverySaveKeepsTheVersionItReplaces)
 {
     TTabMemo memo(Folder.Path());
