@@ -32,6 +32,7 @@ const TSettingRow Rows[] = {
     {"Option", "TrayIcon", &S::TrayIcon, false, false},
     {"Option", "GlobalKey", &S::GlobalKey, "", false},
     {"Option", "SealKeyring", &S::SealKeyring, true, false},
+    {"Option", "SealAskAtStart", &S::SealAskAtStart, false, false},
     {"Option", "Language", &S::Language, "", false},
 };
 

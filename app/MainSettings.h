@@ -40,6 +40,9 @@ struct TMainSettings
     // The data keys of sealed memos kept in the desktop's keyring, so that this
     // machine asks the passphrase once; off: once per run.
     bool SealKeyring;
+    // The passphrase asked once at the start when the folder has sealed memos whose
+    // key the keyring does not open; off: at the first opening of one.
+    bool SealAskAtStart;
     // The language of the interface as chosen ("ja", "en"; empty: never chosen,
     // InterfaceLanguage.h).
     std::string Language;

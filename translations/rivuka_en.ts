@@ -1111,6 +1111,10 @@ A forgotten passphrase leaves the sealed memos unreadable for ever. No copy of i
         <translation>Keep the passphrase in the keyring</translation>
     </message>
     <message>
+        <source>起動時に合言葉を聞く</source>
+        <translation>Ask the passphrase at the start</translation>
+    </message>
+    <message>
         <source>このメモの鍵は、入力した合言葉では開きません。</source>
         <translation>This memo&apos;s key does not open with the passphrase typed.</translation>
     </message>

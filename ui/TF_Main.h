@@ -281,11 +281,16 @@ private:
     void PM_Memo_UnsealClick(QObject* Sender);
     void MM_ChangePassphraseClick(QObject* Sender);
     void MM_SealKeyringClick(QObject* Sender);
+    void MM_SealAskAtStartClick(QObject* Sender);
+    // At the start, when the setting says so: the passphrase asked once if a memo of
+    // the folder is sealed and the keyring does not open its key.
+    void AskSealAtStart();
     QAction* MM_Seal = nullptr;
     QAction* MM_Unseal = nullptr;
     QAction* PM_Memo_Seal = nullptr;
     QAction* PM_Memo_Unseal = nullptr;
     QAction* MM_SealKeyring = nullptr; // checkable: the keys kept in the desktop's keyring
+    QAction* MM_SealAskAtStart = nullptr; // checkable: the passphrase asked at the start
     bool SealPromptDone = false; // the passphrase was asked at the opening of a sealed memo
 
     // ---- URL drop area (TF_MainUrlDrop.cpp) ----

@@ -64,7 +64,7 @@ constexpr TMenuPart MainMenuLayout[] = {
     MenuOf("Show1", QT_TRANSLATE_NOOP("TF_Main", "表示(&L)")), End,
     MenuOf("S1", QT_TRANSLATE_NOOP("TF_Main", "設定(&O)")), Item("MM_SoftTitle"), Item("MM_Font"), Item("MM_WebBrowser"),
         Item("MM_ButtonTitle_Left"), Item("MM_SecretClearTime"),
-        Item("MM_ChangePassphrase"), Item("MM_SealKeyring"), Item("MM_Resident"), End,
+        Item("MM_ChangePassphrase"), Item("MM_SealKeyring"), Item("MM_SealAskAtStart"), Item("MM_Resident"), End,
     MenuOf("MM_Help", QT_TRANSLATE_NOOP("TF_Main", "ﾍﾙﾌﾟ(&H)")), Item("MM_Help_Web"), Item("MM_About"), End,
 };
 
@@ -123,6 +123,8 @@ std::span<const TWindowCommand> TF_Main::WindowCommands()
             [](W& w) { w.MM_ChangePassphraseClick(nullptr); }},
         {"MM_SealKeyring", QT_TRANSLATE_NOOP("TF_Main", "合言葉をキーリングに覚えさせる"), NoKey, nullptr,
             [](W& w) { w.MM_SealKeyringClick(w.MM_SealKeyring); }},
+        {"MM_SealAskAtStart", QT_TRANSLATE_NOOP("TF_Main", "起動時に合言葉を聞く"), NoKey, nullptr,
+            [](W& w) { w.MM_SealAskAtStartClick(w.MM_SealAskAtStart); }},
         {"MM_Resident", QT_TRANSLATE_NOOP("TF_Main", "トレイとキー…"), NoKey, nullptr, [](W& w) { w.MM_ResidentClick(nullptr); }},
         {"MM_Help_Web", QT_TRANSLATE_NOOP("TF_Main", "サポートサイト (web)"), NoKey, nullptr, [](W& w) { w.MM_Help_WebClick(nullptr); }},
         {"MM_About", QT_TRANSLATE_NOOP("TF_Main", "バージョン情報"), NoKey, nullptr, [](W& w) { w.MM_AboutClick(nullptr); }},

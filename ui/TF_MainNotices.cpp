@@ -3,7 +3,8 @@
 // go to status panel 3 (the last one told stays there, whole in its tool tip);
 // what matters more also to a notice after the window has painted. A box that
 // waited here would keep the window from painting and the program from ending
-// on a signal.
+// on a signal. The passphrase of sealed memos, when the user wants it asked at the
+// start, waits for the paint as well.
 #include "AfterFirstPaint.h"
 #include "ConflictCopies.h"
 #include "MemoSafety.h"
@@ -29,4 +30,5 @@ void TF_Main::ShowStartNotices(const QString& restored)
     if (Language && Language->SayHowToSwitch)
         SetStatusText(3, HowToSwitchLanguage(Language->Language));
     ShowReadOnlyState();
+    RunAfterFirstPaint(this, [this] { AskSealAtStart(); });
 }

@@ -20,11 +20,14 @@ void TF_Main::CreateSealControls()
     MM_SealKeyring = findChild<QAction*>(QStringLiteral("MM_SealKeyring"));
     MM_SealKeyring->setCheckable(true);
     MM_SealKeyring->setChecked(true);
+    MM_SealAskAtStart = findChild<QAction*>(QStringLiteral("MM_SealAskAtStart"));
+    MM_SealAskAtStart->setCheckable(true);
 }
 
 void TF_Main::ApplySealSettings(const TMainSettings& s)
 {
     MM_SealKeyring->setChecked(s.SealKeyring);
+    MM_SealAskAtStart->setChecked(s.SealAskAtStart);
 }
 
 void TF_Main::RefreshSealItems(QAction* seal, QAction* unseal, int slot)
@@ -108,6 +111,32 @@ void TF_Main::MM_SealKeyringClick(QObject* Sender)
     if (answer.Status == TKeyringStatus::NoKeyring)
         Dialogs.ShowNotice(this, on ? sealing.Keys.KeyringNotice()
                                     : tr("キーリングが応答しないため、覚えさせた鍵を消せませんでした。") + QStringLiteral("\n") + answer.Reason);
+}
+
+void TF_Main::MM_SealAskAtStartClick(QObject* Sender)
+{
+    // The item has flipped its tick already when it reports.
+    if (Sender != MM_SealAskAtStart)
+        MM_SealAskAtStart->setChecked(!MM_SealAskAtStart->isChecked());
+    Session().Settings().SealAskAtStart = MM_SealAskAtStart->isChecked();
+}
+
+void TF_Main::AskSealAtStart()
+{
+    // A folder with no key file has no sealed memo to open; the memos are looked at
+    // (and decoded) only when it has one.
+    if (!Session().Settings().SealAskAtStart || SealPromptDone || !Session().Sealing().Keys.HasKeys())
+        return;
+    bool sealed = false;
+    for (const auto& page : Memos().Pages().Pages)
+        for (int slot = 0; slot < SlotCount && !sealed; ++slot)
+            sealed = IsSealedMemo(page->Memos[slot]);
+    if (!sealed)
+        return;
+    // This stands for the question at the first opening: a cancel leaves the memos
+    // locked until write mode asks.
+    SealPromptDone = true;
+    OpenSealedKeys();
 }
 
 bool TF_Main::AskForShownSealedMemo(bool always)

@@ -119,7 +119,7 @@ TEST(MainSettings, RewriteKeepsForeignSectionsAndKeysInTheirPlaces)
     EXPECT_EQ(TMainSettings::Read(QFile::encodeName(path).toStdString()).BackupSizeMB, 50);
 }
 
-TEST(MainSettings, TrayIconKeyKeyringAndSecretClearAreWrittenOnlyOnceTheyDifferFromTheirDefaults)
+TEST(MainSettings, TrayIconKeyKeyringAskAtStartAndSecretClearAreWrittenOnlyOnceTheyDifferFromTheirDefaults)
 {
     QTemporaryDir folder;
     const std::string path = QFile::encodeName(folder.filePath("Rivuka.ini")).toStdString();
@@ -134,10 +134,12 @@ TEST(MainSettings, TrayIconKeyKeyringAndSecretClearAreWrittenOnlyOnceTheyDifferF
     s.TrayIcon = true;
     s.GlobalKey = "Ctrl+Alt+M";
     s.SealKeyring = false;
+    s.SealAskAtStart = true;
     s.SecretClearSeconds = 0;
     s.Write(path);
     EXPECT_EQ(ReadBytes(QString::fromStdString(path)),
-        firstRun + "SecretClearSeconds=0\r\nTrayIcon=1\r\nGlobalKey=Ctrl+Alt+M\r\nSealKeyring=0\r\n\r\n");
+        firstRun + "SecretClearSeconds=0\r\nTrayIcon=1\r\nGlobalKey=Ctrl+Alt+M\r\nSealKeyring=0\r\nSealAskAtStart=1\r\n\r\n");
+    EXPECT_TRUE(TMainSettings::Read(path).SealAskAtStart);
     EXPECT_EQ(TMainSettings::Read(path).SecretClearSeconds, 0);
     EXPECT_TRUE(TMainSettings::Read(path).TrayIcon);
     EXPECT_FALSE(TMainSettings::Read(path).SealKeyring);
@@ -147,10 +149,12 @@ TEST(MainSettings, TrayIconKeyKeyringAndSecretClearAreWrittenOnlyOnceTheyDifferF
     s.TrayIcon = false;
     s.GlobalKey.clear();
     s.SealKeyring = true;
+    s.SealAskAtStart = false;
     s.SecretClearSeconds = 20;
     s.Write(path);
     EXPECT_EQ(ReadBytes(QString::fromStdString(path)),
-        firstRun + "SecretClearSeconds=20\r\nTrayIcon=0\r\nGlobalKey=\r\nSealKeyring=1\r\n\r\n");
+        firstRun + "SecretClearSeconds=20\r\nTrayIcon=0\r\nGlobalKey=\r\nSealKeyring=1\r\nSealAskAtStart=0\r\n\r\n");
+    EXPECT_FALSE(TMainSettings::Read(path).SealAskAtStart);
     EXPECT_TRUE(TMainSettings::Read(path).SealKeyring);
     EXPECT_FALSE(TMainSettings::Read(path).TrayIcon);
     EXPECT_EQ(TMainSettings::Read(path).GlobalKey, "");

@@ -1,7 +1,8 @@
 // Sealed memos in the main window: 「鍵をかける」 with the first passphrase and its
 // warning, the page file without the clear text, a restart that shows the caption and
 // the lock without asking, write mode that asks the passphrase (a wrong one first), an
-// edit sealed afresh, 「鍵を外す」 from the buttons' pop-up, and a damaged value.
+// edit sealed afresh, 「鍵を外す」 from the buttons' pop-up, a damaged value, and the
+// passphrase asked at the start when the setting says so.
 #include "MainWindowFixture.h"
 #include "MemoSeals.h"
 #include "SafeFileWrite.h"
@@ -105,6 +106,50 @@ TEST_F(MainSeals, ADamagedValueSaysSoAndIsNeverRewritten)
     Close();
     // The value after the caption, byte for byte.
     EXPECT_NE(PageFile().find("Memo=bank," + damaged.substr(6) + "\r\n"), std::string::npos);
+}
+
+TEST_F(MainSeals, TheSettingAsksThePassphraseOnceAtTheStartAndOpensTheMemo)
+{
+    {
+        TSealKeys keys(FolderBytes(), nullptr, TArgonLimits{1, 8192});
+        keys.CreateFirstKey("kumo");
+        TButtonsMemo page(0, FolderBytes());
+        page.SetMemo(0, TMemoSeals(keys).Seal("bank\r\npin 1234\r\n"));
+        page.SetMemo(1, "mail\r\n");
+        page.Save();
+    }
+    struct TCase
+    {
+        const char* Ini;
+        std::deque<std::optional<QString>> Answers;
+        std::size_t Asked;
+        std::string Shown;
+        bool Ticked;
+    };
+    const std::string locked = "bank\r\n" + TMemoSeals::LockedLine();
+    const TCase cases[] = {
+        {"SealKeyring=0\r\nSealAskAtStart=1\r\n", {QString("kaze"), QString("kumo")}, 2, "bank\r\npin 1234\r\n", true},
+        {"SealKeyring=0\r\nSealAskAtStart=1\r\n", {std::nullopt}, 1, locked, true},
+        {"SealKeyring=0\r\n", {}, 0, locked, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Ini);
+        WriteWholeFile(FolderBytes() + "/Rivuka.ini", std::string("[Option]\r\n") + c.Ini);
+        PassphrasePrompts.clear();
+        PassphraseAnswers = c.Answers;
+        Open();
+        EXPECT_EQ(Child<QAction>("MM_SealAskAtStart")->isChecked(), c.Ticked);
+        QTest::qWait(50);
+        if (c.Asked)
+            QTRY_COMPARE(PassphrasePrompts.size(), c.Asked);
+        EXPECT_EQ(PassphrasePrompts.size(), c.Asked);
+        EXPECT_EQ(EditorText(), c.Shown);
+        // Once at the start stands for the first opening: choosing the memo asks no more.
+        ClickSlot(1);
+        ClickSlot(0);
+        EXPECT_EQ(PassphrasePrompts.size(), c.Asked ? c.Asked : 1u);
+        Close();
+    }
 }
 
 } // namespace
