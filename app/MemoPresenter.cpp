@@ -17,7 +17,8 @@ std::string TempMemoInUse()
 } // namespace
 
 TMemoPresenter::TMemoPresenter(const std::string& dataFolder, TMemoEditor& editor, TMemoView& view)
-    : PageSet(std::make_unique<TTabMemo>(dataFolder))
+    // The pages not shown read only their titles until the window has painted.
+    : PageSet(std::make_unique<TTabMemo>(dataFolder, TButtonsMemo::TFirstRead::TitleOnly))
     , Editor(editor)
     , View(view)
 {
@@ -32,7 +33,7 @@ int TMemoPresenter::CurrentSlot() const
 void TMemoPresenter::ShowTabTitles()
 {
     for (int i = 0; i < PageSet->Count(); ++i)
-        View.ShowTabTitle(i, PageSet->Pages[i]->GetTitle());
+        View.ShowTabTitle(i, PageSet->TitleOf(i));
 }
 
 void TMemoPresenter::ShowButtonCaptions()
@@ -189,6 +190,12 @@ void TMemoPresenter::SavePages()
         return;
     }
     SavePagesKeepingHeldMemo(*PageSet, Temp, HeldMemoFile);
+}
+
+void TMemoPresenter::LoadTheRest()
+{
+    if (PageSet->LoadTheRest())
+        ShowTabTitles();
 }
 
 void TMemoPresenter::ReloadAll()

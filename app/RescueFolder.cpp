@@ -60,8 +60,9 @@ bool HasUnsavedMemos(const TTabMemo& pages, const THeldMemo& held)
 {
     if (!held.Memo.empty())
         return true;
-    for (const auto& page : pages.Pages) {
-        if (page->Modified)
+    // A page that holds only its title has nothing unsaved.
+    for (int i = 0; i < pages.Count(); ++i) {
+        if (pages.Pages.AsItIs(static_cast<std::size_t>(i)).Modified)
             return true;
     }
     return false;
@@ -127,11 +128,12 @@ void WriteInto(const std::string& folder, const TTabMemo& pages, const THeldMemo
 {
     std::vector<std::string> written;
     try {
-        for (const auto& page : pages.Pages) {
-            if (!page->Modified)
+        for (int i = 0; i < pages.Count(); ++i) {
+            const TButtonsMemo& page = pages.Pages.AsItIs(static_cast<std::size_t>(i));
+            if (!page.Modified)
                 continue;
-            const std::string path = folder + "/" + TButtonsMemo::FileName(page->PageNumber);
-            const std::string text = page->FileText();
+            const std::string path = folder + "/" + TButtonsMemo::FileName(page.PageNumber);
+            const std::string text = page.FileText();
             written.push_back(path);
             WriteWholeFile(path, text);
             if (ReadWholeFile(path) != text)

@@ -42,11 +42,14 @@ std::string ReadMemo(const TIniStore& store, const std::string& section)
 
 } // namespace
 
-TButtonsMemo::TButtonsMemo(int pageNumber, std::string dataFolder)
+TButtonsMemo::TButtonsMemo(int pageNumber, std::string dataFolder, TFirstRead firstRead)
     : PageNumber(pageNumber)
     , DataFolder(std::move(dataFolder))
 {
-    Load();
+    if (firstRead == TFirstRead::TitleOnly)
+        ReadTitle();
+    else
+        Load();
 }
 
 std::string TButtonsMemo::FileName(int pageNumber)
@@ -79,6 +82,17 @@ void TButtonsMemo::Load()
     LoadFrom(std::move(store));
 }
 
+void TButtonsMemo::ReadTitle()
+{
+    // The bytes go again at the end: a page not shown costs no memory until its use.
+    const TIniStore store = TIniStore::FromBytes(ReadWholeFile(FilePath()).value_or(std::string()));
+    if (store.NulBytesReplaced() > 0) {
+        Load();
+        return;
+    }
+    Title = store.ReadText("Tab", "Title", {});
+}
+
 void TButtonsMemo::LoadFrom(std::shared_ptr<const TIniStore> store)
 {
     // The fields change only once every value has been read.
@@ -102,6 +116,7 @@ void TButtonsMemo::LoadFrom(std::shared_ptr<const TIniStore> store)
     // A file that held NUL bytes is written again with spaces in their place.
     Modified = NulBytesReplaced > 0;
     TextModified = false;
+    Loaded = true;
 }
 
 void TButtonsMemo::Save()

@@ -26,8 +26,15 @@ class TButtonsMemo
 public:
     static constexpr std::size_t CaptionLength = 27;
 
-    // Loads page pageNumber (0..9) from dataFolder (a Posix folder path).
-    TButtonsMemo(int pageNumber, std::string dataFolder);
+    // How much of its file a page takes when it is created: all of it, or its title
+    // only, the rest being read by Load at the page's first use (TTabMemo).
+    enum class TFirstRead { Whole, TitleOnly };
+
+    // Loads page pageNumber (0..9) from dataFolder (a Posix folder path). A page
+    // created with its title only reads the whole file all the same (its errors come
+    // now), and loads at once when the file held NUL bytes, so that the repair is
+    // told at the start as always.
+    TButtonsMemo(int pageNumber, std::string dataFolder, TFirstRead firstRead = TFirstRead::Whole);
     virtual ~TButtonsMemo() = default;
     TButtonsMemo(const TButtonsMemo&) = delete;
     TButtonsMemo& operator=(const TButtonsMemo&) = delete;
@@ -39,6 +46,8 @@ public:
     static std::string FilePathIn(const std::string& dataFolder, int pageNumber);
 
     void Load();
+    // False while the page holds only its title: nothing in it then is unsaved.
+    bool IsLoaded() const { return Loaded; }
     // Takes the page file again when it changed on disk (a sync engine brought another
     // machine's version). A page with no change of its own reads it (an unsaved
     // selection survives). A page with unsaved changes, or whose own last save was
@@ -107,6 +116,8 @@ private:
     int SelectedSlot() const;
     void WriteValues(TIniStore& store) const;
     bool Exchange(int other);
+    void ReadTitle();
 
     std::string DataFolder;
+    bool Loaded = false;
 };

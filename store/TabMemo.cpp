@@ -1,30 +1,53 @@
 #include "TabMemo.h"
 
-TTabMemo::TTabMemo(std::string dataFolder)
+const std::unique_ptr<TButtonsMemo>& TPageList::operator[](std::size_t page) const
+{
+    const std::unique_ptr<TButtonsMemo>& item = Items[page];
+    if (!item->IsLoaded())
+        item->Load();
+    return item;
+}
+
+TTabMemo::TTabMemo(std::string dataFolder, TButtonsMemo::TFirstRead firstRead)
     : Folder(std::move(dataFolder))
 {
     for (int page = 0; page < PageCount; ++page) {
-        Pages[page] = std::make_unique<TButtonsMemo>(page, Folder);
+        Pages.Items[page] = std::make_unique<TButtonsMemo>(page, Folder, firstRead);
     }
 }
 
 void TTabMemo::LoadAll()
 {
-    for (auto& page : Pages) {
+    for (auto& page : Pages.Items) {
         page->Load();
     }
 }
 
+bool TTabMemo::LoadTheRest()
+{
+    bool titleChanged = false;
+    for (auto& page : Pages.Items) {
+        if (page->IsLoaded())
+            continue;
+        const std::string title = page->GetTitle();
+        page->Load();
+        titleChanged = titleChanged || page->GetTitle() != title;
+    }
+    return titleChanged;
+}
+
 void TTabMemo::SaveAll()
 {
-    for (auto& page : Pages) {
-        page->Save();
+    // A page that holds only its title has nothing to save.
+    for (auto& page : Pages.Items) {
+        if (page->IsLoaded())
+            page->Save();
     }
 }
 
 TButtonsMemo& TTabMemo::Current()
 {
-    return *Pages[TabIndex >= 0 && TabIndex < PageCount ? TabIndex : 0];
+    return *Pages[static_cast<std::size_t>(TabIndex >= 0 && TabIndex < PageCount ? TabIndex : 0)];
 }
 
 int TTabMemo::GetTabIndex() const
@@ -39,7 +62,7 @@ void TTabMemo::SetTabIndex(int index)
 
 void TTabMemo::SetTitleAlignLeft(bool alignLeft)
 {
-    for (auto& page : Pages) {
+    for (auto& page : Pages.Items) {
         page->TitleAlignLeft = alignLeft;
     }
 }

@@ -1,5 +1,6 @@
 #include "TF_Main.h"
 
+#include "AfterFirstPaint.h"
 #include "HeldMemo.h"
 
 #include "CommandGuard.h"
@@ -114,6 +115,8 @@ void TF_Main::FormShow(QObject*)
     FirstShow = false;
     TheSession->Start();
     Memos().ShowCaretStatus();
+    // The pages not shown read their memos once the window has painted.
+    RunAfterFirstPaint(this, [this] { RunGuarded(Dialogs, this, [this] { Memos().LoadTheRest(); }); });
     ShowStartNotices(restored);
 }
 
