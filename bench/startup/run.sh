@@ -4,11 +4,14 @@
 # data folder (10 pages x 17 memos of 4 KB) and with a 1 MB memo shown at start,
 # against a bare Qt Widgets window that holds as many widgets as Rivuka's main
 # window (the floor). The same bare window with its labels in Japanese, in Rivuka's
-# two IPA gothic faces, shows what the fonts alone cost. The same-content windows
-# are the comparison: that Japanese window with one of its widgets a plain text
-# editor holding the memo Rivuka shows at start (4 KB, or the 1 MB memo). The six
-# take turns (the order rotates each round) on one Xvfb display; medians of RUNS
-# rounds (default 15) after one warm-up round.
+# two IPA gothic faces, shows what the fonts alone cost; with one of its widgets a
+# plain text editor holding the memo Rivuka shows at start (4 KB, or the 1 MB
+# memo) it is the labels window with the memo. The comparison is the same-screen
+# window: the first screen of Rivuka's own main window on the same folder, as
+# widget_count reads it (every caption, tab and menu title, panel and colour in
+# its place and face), with the memo in its editor and the other widgets made
+# hidden. The eight take turns (the order rotates each round) on one Xvfb
+# display; medians of RUNS rounds (default 15) after one warm-up round.
 #
 #   bash bench/startup/run.sh
 #   BUILD_DIR=build/mine RUNS=9 KEEP_RESULTS=/tmp/startup.txt bash bench/startup/run.sh
@@ -35,6 +38,9 @@ mkdir -m 700 "$XDG_RUNTIME_DIR" "$work/full" "$work/big"
 "$helpers/sample_data" big "$work/big" "$work/big.txt"
 count=$(QT_QPA_PLATFORM=offscreen "$helpers/widget_count")
 echo "main window widgets: $count"
+for folder in full big; do
+  "$helpers/widget_count" "$work/$folder" "$work/$folder.screen" >/dev/null
+done
 
 run_case() { # name -> one result line appended to $work/results
   local line
@@ -43,13 +49,15 @@ run_case() { # name -> one result line appended to $work/results
     japanese) line=$("$helpers/startup_probe" "$helpers/bare_window" "$count" japanese) ;;
     same_full) line=$("$helpers/startup_probe" "$helpers/bare_window" "$count" japanese "$work/full.txt") ;;
     same_big) line=$("$helpers/startup_probe" "$helpers/bare_window" "$count" japanese "$work/big.txt") ;;
+    screen_full) line=$("$helpers/startup_probe" "$helpers/bare_window" "$count" screen "$work/full.screen" "$work/full.txt") ;;
+    screen_big) line=$("$helpers/startup_probe" "$helpers/bare_window" "$count" screen "$work/big.screen" "$work/big.txt") ;;
     full) line=$(RIVUKA_DATA_DIR=$work/full "$helpers/startup_probe" "$rivuka") ;;
     big) line=$(RIVUKA_DATA_DIR=$work/big "$helpers/startup_probe" "$rivuka") ;;
   esac
   echo "$1 $line" >>"$work/results"
 }
 
-cases=(bare japanese same_full full same_big big)
+cases=(bare japanese same_full screen_full full same_big screen_big big)
 for round in $(seq 0 "$runs"); do
   for i in "${!cases[@]}"; do
     run_case "${cases[$(((round + i) % ${#cases[@]}))]}"
@@ -75,9 +83,11 @@ for c in "${cases[@]}"; do
   case $c in
     bare) label="bare Qt window, $count widgets (floor)" ;;
     japanese) label="the same, labels in Japanese in the IPA faces" ;;
-    same_full) label="the same with a text editor holding the 4 KB memo (comparison)" ;;
+    same_full) label="the same with a text editor holding the 4 KB memo (labels window)" ;;
+    screen_full) label="Rivuka's first screen with the 4 KB memo (comparison)" ;;
     full) label="Rivuka, 10 x 17 memos of 4 KB" ;;
-    same_big) label="the same-content window with the 1 MB memo (comparison)" ;;
+    same_big) label="the labels window with the 1 MB memo" ;;
+    screen_big) label="Rivuka's first screen with the 1 MB memo (comparison)" ;;
     big) label="Rivuka, the same with a 1 MB memo shown" ;;
   esac
   awk -v l="$label" -v ms="$(median "$c" map_ms)" -v cpu="$(median "$c" cpu_ms)" \
@@ -88,7 +98,7 @@ done
 echo
 echo "| ratio | start to mapped | processor time | VmRSS when mapped | VmHWM 1 s later |"
 echo "|---|---:|---:|---:|---:|"
-for pair in "full same_full" "big same_big" "full bare" "big bare"; do
+for pair in "full screen_full" "big screen_big" "full same_full" "big same_big" "full bare" "big bare"; do
   set -- $pair
   echo "| $1 / $2 | $(ratio "$1" map_ms "$2") | $(ratio "$1" cpu_ms "$2") | $(ratio "$1" rss_kb "$2") | $(ratio "$1" settled_hwm_kb "$2") |"
 done

@@ -675,13 +675,17 @@ const TRestartCase RestartCases[] = {
 // from what the state folder kept of the page, as a running Rivuka would have.
 TEST(PageHistory, AnOwnSaveReplacedWhileRivukaWasNotRunningIsMergedAtTheNextStart)
 {
+    using TFirstRead = TButtonsMemo::TFirstRead;
+    for (const TFirstRead firstRead : {TFirstRead::Whole, TFirstRead::TitleOnly})
     for (const TRestartCase& c : RestartCases) {
         SCOPED_TRACE(c.Name);
+        SCOPED_TRACE(firstRead == TFirstRead::Whole ? "pages read whole" : "pages read with their titles only");
         TempFolder folder;
         {
             TTabMemo seed(folder.Path());
             seed.Pages[0]->SetMemo(3, "memo 3");
             seed.Pages[0]->SetMemo(6, "memo 6");
+            seed.Pages[5]->SetMemo(0, "memo 5"); // its own save stays the page on disk
             seed.SaveAll();
         }
         const std::string pagePath = folder.File(TButtonsMemo::FileName(0));
@@ -700,8 +704,10 @@ TEST(PageHistory, AnOwnSaveReplacedWhileRivukaWasNotRunningIsMergedAtTheNextStar
 
         ReplaceWithTheirEdit(folder, c.TheyHadOurs ? ReadBytes(pagePath) : before, c.TheirSlot, "from the other machine");
         DataFileGuard::TakeNotices();
-        TTabMemo next(folder.Path());
+        TTabMemo next(folder.Path(), firstRead);
         RecoveryJournal::RestoreInto(next, folder.Path());
+        // A page whose own save is on disk needs no load for the look.
+        EXPECT_EQ(next.Pages.AsItIs(5).IsLoaded(), firstRead == TFirstRead::Whole);
 
         const TButtonsMemo onDisk(0, folder.Path());
         EXPECT_EQ(onDisk.Memos[3], c.Memo3);

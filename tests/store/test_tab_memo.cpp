@@ -130,6 +130,77 @@ TEST(TabMemo, FirstFailingPageEndsTheCall)
     fs::create_directory(blocked);
     EXPECT_EQ(ErrorOf([&] { memo.LoadAll(); }), ErrorAsText(TErrorCode::CannotOpen, blocked));
     EXPECT_EQ(ErrorOf([&] { TTabMemo again(folder.Path()); }), ErrorAsText(TErrorCode::CannotOpen, blocked));
+    EXPECT_EQ(ErrorOf([&] { TTabMemo again(folder.Path(), TButtonsMemo::TFirstRead::TitleOnly); }),
+        ErrorAsText(TErrorCode::CannotOpen, blocked));
+}
+
+// The start reads the pages not shown with their titles only; their memos come at
+// their first use, from the file as it is then.
+TEST(TabMemo, APageReadWithItsTitleOnlyLoadsAtItsFirstUse)
+{
+    TempFolder folder;
+    {
+        TTabMemo memo(folder.Path());
+        for (int page = 0; page < memo.Count(); ++page) {
+            memo.Pages[page]->SetTitle("title" + std::to_string(page));
+            memo.Pages[page]->SetMemo(3, "memo" + std::to_string(page));
+        }
+        memo.SaveAll();
+    }
+    const std::string pageFive = ReadBytes(folder.File("TabData_05.ini"));
+    TTabMemo memo(folder.Path(), TButtonsMemo::TFirstRead::TitleOnly);
+    {
+        TTabMemo elsewhere(folder.Path()); // another writer, before the first use
+        elsewhere.Pages[2]->SetMemo(3, "newer");
+        elsewhere.SaveAll();
+    }
+    for (int page = 0; page < memo.Count(); ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(memo.TitleOf(page), "title" + std::to_string(page));
+        EXPECT_FALSE(memo.Pages.AsItIs(page).IsLoaded());
+        EXPECT_FALSE(memo.Pages.AsItIs(page).Modified);
+    }
+    EXPECT_EQ(memo.Pages[1]->Memos[3], "memo1\r\n");
+    EXPECT_EQ(memo.Pages[2]->Memos[3], "newer\r\n");
+    EXPECT_TRUE(memo.Pages.AsItIs(1).IsLoaded());
+    memo.SaveAll(); // nothing changed: no page is written
+    EXPECT_EQ(ReadBytes(folder.File("TabData_05.ini")), pageFive);
+
+    EXPECT_FALSE(memo.LoadTheRest());
+    for (int page = 0; page < memo.Count(); ++page)
+        EXPECT_TRUE(memo.Pages.AsItIs(page).IsLoaded());
+}
+
+TEST(TabMemo, LoadTheRestTellsATitleThatChangedSinceTheStart)
+{
+    TempFolder folder;
+    {
+        TTabMemo memo(folder.Path());
+        memo.Pages[6]->SetTitle("before");
+        memo.SaveAll();
+    }
+    TTabMemo memo(folder.Path(), TButtonsMemo::TFirstRead::TitleOnly);
+    {
+        TTabMemo elsewhere(folder.Path());
+        elsewhere.Pages[6]->SetTitle("after");
+        elsewhere.SaveAll();
+    }
+    EXPECT_EQ(memo.TitleOf(6), "before");
+    EXPECT_TRUE(memo.LoadTheRest());
+    EXPECT_EQ(memo.TitleOf(6), "after");
+}
+
+// NUL bytes are repaired at the start as always: such a page loads whole at once.
+TEST(TabMemo, APageWithNulBytesLoadsWholeAtTheStart)
+{
+    TempFolder folder;
+    WriteBytes(folder.File("TabData_04.ini"), std::string("[Tab]\r\nTitle=t\r\n[Button0]\r\nMemo=a\0b\r\n", 37));
+    const TTabMemo memo(folder.Path(), TButtonsMemo::TFirstRead::TitleOnly);
+    const TButtonsMemo& page = memo.Pages.AsItIs(4);
+    EXPECT_TRUE(page.IsLoaded());
+    EXPECT_EQ(page.NulBytesReplaced, 1u);
+    EXPECT_TRUE(page.Modified);
+    EXPECT_FALSE(memo.Pages.AsItIs(3).IsLoaded());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTabBar>
 #include <QTimer>
 #include <QTranslator>
 #include <algorithm>
@@ -184,6 +185,23 @@ TEST_F(TMainStart, TheProgramMakesTheViewerAtItsFirstUse)
     EXPECT_EQ(text, shown);
     EXPECT_EQ(browser, "/usr/bin/first");
     EXPECT_EQ(viewer(), nullptr) << "the viewer ends with the run";
+    EXPECT_TRUE(Errors.empty());
+}
+
+// The pages not shown read only their titles for the tab strip until the window has
+// painted; then they load, before anything of theirs is needed.
+TEST_F(TMainStart, ThePagesNotShownLoadOnceTheWindowHasPainted)
+{
+    WriteBytes(PathOf("TabData_00.ini"), "[Tab]\r\nTitle=shown\r\n[Button0]\r\nMemo=shown memo\r\n");
+    WriteBytes(PathOf("TabData_03.ini"), "[Tab]\r\nTitle=hidden\r\n[Button2]\r\nMemo=hidden memo\r\n");
+    Window = std::make_unique<TF_Main>(FolderBytes(), *this);
+    const TPageList& pages = Window->Memos().Pages().Pages;
+    EXPECT_FALSE(pages.AsItIs(3).IsLoaded());
+    EXPECT_EQ(Child<QTabBar>("TabControl1")->tabText(3), QStringLiteral("hidden"));
+    Window->show();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pages.AsItIs(3).IsLoaded(); }));
+    EXPECT_EQ(pages.AsItIs(3).Memos[2], "hidden\r\nmemo\r\n");
+    EXPECT_EQ(EditorText(), "shown\r\nmemo\r\n");
     EXPECT_TRUE(Errors.empty());
 }
 
