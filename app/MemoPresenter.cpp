@@ -194,8 +194,10 @@ void TMemoPresenter::SavePages()
 
 void TMemoPresenter::LoadTheRest()
 {
-    if (PageSet->LoadTheRest())
-        ShowTabTitles();
+    PageSet->LoadTheRest();
+    // A page loaded since the start (here or at an earlier use) may have found
+    // another title on disk than the one read for the strip.
+    ShowTabTitles();
 }
 
 void TMemoPresenter::ReloadAll()

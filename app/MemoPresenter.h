@@ -80,8 +80,8 @@ public:
 
     // ---- showing and committing ----
     void ShowTabTitles();
-    // Loads the pages that read only their titles at the start (a title changed on
-    // disk since then is shown). Throws RivukaError as loading does.
+    // Loads the pages that read only their titles at the start and shows the titles
+    // again. Throws RivukaError as loading does.
     void LoadTheRest();
     void ShowButtonCaptions();
     // The first show: the current page, its captions and memo with its top position.

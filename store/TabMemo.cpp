@@ -23,17 +23,12 @@ void TTabMemo::LoadAll()
     }
 }
 
-bool TTabMemo::LoadTheRest()
+void TTabMemo::LoadTheRest()
 {
-    bool titleChanged = false;
     for (auto& page : Pages.Items) {
-        if (page->IsLoaded())
-            continue;
-        const std::string title = page->GetTitle();
-        page->Load();
-        titleChanged = titleChanged || page->GetTitle() != title;
+        if (!page->IsLoaded())
+            page->Load();
     }
-    return titleChanged;
 }
 
 void TTabMemo::SaveAll()

@@ -58,8 +58,7 @@ public:
     // In page order; the first failure ends the call, later pages stay as they were.
     void LoadAll();
     // Loads the pages that hold only their title, in page order, as LoadAll does.
-    // Returns whether a title changed on disk since it was read.
-    bool LoadTheRest();
+    void LoadTheRest();
     void SaveAll();
     TButtonsMemo& Current();
     const std::string& TitleOf(int page) const { return Pages.AsItIs(static_cast<std::size_t>(page)).GetTitle(); }

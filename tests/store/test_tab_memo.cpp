@@ -166,12 +166,12 @@ TEST(TabMemo, APageReadWithItsTitleOnlyLoadsAtItsFirstUse)
     memo.SaveAll(); // nothing changed: no page is written
     EXPECT_EQ(ReadBytes(folder.File("TabData_05.ini")), pageFive);
 
-    EXPECT_FALSE(memo.LoadTheRest());
+    memo.LoadTheRest();
     for (int page = 0; page < memo.Count(); ++page)
         EXPECT_TRUE(memo.Pages.AsItIs(page).IsLoaded());
 }
 
-TEST(TabMemo, LoadTheRestTellsATitleThatChangedSinceTheStart)
+TEST(TabMemo, ATitleChangedSinceTheStartComesWithTheLoad)
 {
     TempFolder folder;
     {
@@ -186,7 +186,7 @@ TEST(TabMemo, LoadTheRestTellsATitleThatChangedSinceTheStart)
         elsewhere.SaveAll();
     }
     EXPECT_EQ(memo.TitleOf(6), "before");
-    EXPECT_TRUE(memo.LoadTheRest());
+    memo.LoadTheRest();
     EXPECT_EQ(memo.TitleOf(6), "after");
 }
 

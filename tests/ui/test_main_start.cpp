@@ -189,7 +189,7 @@ TEST_F(TMainStart, TheProgramMakesTheViewerAtItsFirstUse)
 }
 
 // The pages not shown read only their titles for the tab strip until the window has
-// painted; then they load, before anything of theirs is needed.
+// painted; then they load, with a title that changed on disk meanwhile.
 TEST_F(TMainStart, ThePagesNotShownLoadOnceTheWindowHasPainted)
 {
     WriteBytes(PathOf("TabData_00.ini"), "[Tab]\r\nTitle=shown\r\n[Button0]\r\nMemo=shown memo\r\n");
@@ -198,9 +198,12 @@ TEST_F(TMainStart, ThePagesNotShownLoadOnceTheWindowHasPainted)
     const TPageList& pages = Window->Memos().Pages().Pages;
     EXPECT_FALSE(pages.AsItIs(3).IsLoaded());
     EXPECT_EQ(Child<QTabBar>("TabControl1")->tabText(3), QStringLiteral("hidden"));
+    // Another machine's version arrives before the load: its title comes with it.
+    WriteBytes(PathOf("TabData_03.ini"), "[Tab]\r\nTitle=renamed\r\n[Button2]\r\nMemo=hidden memo\r\n");
     Window->show();
     EXPECT_TRUE(QTest::qWaitFor([&] { return pages.AsItIs(3).IsLoaded(); }));
     EXPECT_EQ(pages.AsItIs(3).Memos[2], "hidden\r\nmemo\r\n");
+    EXPECT_EQ(Child<QTabBar>("TabControl1")->tabText(3), QStringLiteral("renamed"));
     EXPECT_EQ(EditorText(), "shown\r\nmemo\r\n");
     EXPECT_TRUE(Errors.empty());
 }
