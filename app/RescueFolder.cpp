@@ -62,7 +62,7 @@ bool HasUnsavedMemos(const TTabMemo& pages, const THeldMemo& held)
         return true;
     // A page that holds only its title has nothing unsaved.
     for (int i = 0; i < pages.Count(); ++i) {
-        if (pages.Pages.AsItIs(static_cast<std::size_t>(i)).Modified)
+        if (pages.Pages.AsItIs(i).Modified)
             return true;
     }
     return false;
@@ -129,7 +129,7 @@ void WriteInto(const std::string& folder, const TTabMemo& pages, const THeldMemo
     std::vector<std::string> written;
     try {
         for (int i = 0; i < pages.Count(); ++i) {
-            const TButtonsMemo& page = pages.Pages.AsItIs(static_cast<std::size_t>(i));
+            const TButtonsMemo& page = pages.Pages.AsItIs(i);
             if (!page.Modified)
                 continue;
             const std::string path = folder + "/" + TButtonsMemo::FileName(page.PageNumber);

@@ -56,7 +56,7 @@ void TStoreSearch::Update(
     Prepared = 0;
     LeftOut = 0;
     for (int page = 0; page < PageCount; ++page) {
-        const TButtonsMemo& memos = *pages.Pages[static_cast<std::size_t>(page)];
+        const TButtonsMemo& memos = *pages.Pages[page];
         for (int slot = 0; slot < SlotCount; ++slot) {
             if (shown && shown->Page == page && shown->Slot == slot)
                 Keep(Entry(page, slot), shown->Text);

@@ -110,7 +110,8 @@ std::vector<int> MergeReplacedWrites(TTabMemo& pages)
     // One stat a page at a start whose pages are as Rivuka left them.
     const std::string kept = FolderOf(pages.DataFolder());
     for (int number = 0; number < pages.Count(); ++number) {
-        const std::string path = pages.Pages.AsItIs(static_cast<std::size_t>(number)).FilePath();
+        const TButtonsMemo& asItIs = pages.Pages.AsItIs(number);
+        const std::string path = asItIs.FilePath();
         const std::string writtenPath = KeptPathIn(kept, path, "written");
         struct stat st = {};
         if (::stat(writtenPath.c_str(), &st) != 0) {
@@ -118,11 +119,11 @@ std::vector<int> MergeReplacedWrites(TTabMemo& pages)
         }
         // A page not loaded yet is looked at on disk, so that it stays unloaded.
         struct stat now = {};
-        if (!pages.Pages.AsItIs(static_cast<std::size_t>(number)).IsLoaded() && ::stat(path.c_str(), &now) == 0
+        if (!asItIs.IsLoaded() && ::stat(path.c_str(), &now) == 0
             && now.st_size == st.st_size && ModifiedNsOf(now) == ModifiedNsOf(st)) {
             continue; // the own write is the page on disk
         }
-        TButtonsMemo& page = *pages.Pages[static_cast<std::size_t>(number)];
+        TButtonsMemo& page = *pages.Pages[number];
         const std::optional<TFileFingerprint> onDisk = DataFileGuard::AsRead(path);
         if (!onDisk || page.Modified
             || (onDisk->Exists && static_cast<std::uint64_t>(st.st_size) == onDisk->Size

@@ -1,8 +1,8 @@
 #include "TabMemo.h"
 
-const std::unique_ptr<TButtonsMemo>& TPageList::operator[](std::size_t page) const
+const std::unique_ptr<TButtonsMemo>& TPageList::operator[](int page) const
 {
-    const std::unique_ptr<TButtonsMemo>& item = Items[page];
+    const std::unique_ptr<TButtonsMemo>& item = Items[static_cast<std::size_t>(page)];
     if (!item->IsLoaded())
         item->Load();
     return item;
@@ -33,16 +33,15 @@ void TTabMemo::LoadTheRest()
 
 void TTabMemo::SaveAll()
 {
-    // A page that holds only its title has nothing to save.
+    // A page that holds only its title is not modified: Save writes nothing for it.
     for (auto& page : Pages.Items) {
-        if (page->IsLoaded())
-            page->Save();
+        page->Save();
     }
 }
 
 TButtonsMemo& TTabMemo::Current()
 {
-    return *Pages[static_cast<std::size_t>(TabIndex >= 0 && TabIndex < PageCount ? TabIndex : 0)];
+    return *Pages[TabIndex >= 0 && TabIndex < PageCount ? TabIndex : 0];
 }
 
 int TTabMemo::GetTabIndex() const

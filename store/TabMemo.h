@@ -17,25 +17,26 @@
 class TPageList
 {
 public:
-    const std::unique_ptr<TButtonsMemo>& operator[](std::size_t page) const;
+    // Pages are numbered 0..9 as everywhere in the store.
+    const std::unique_ptr<TButtonsMemo>& operator[](int page) const;
     // The page as it is, loaded or not: for its title, path and flags (a page that
     // holds only its title has nothing unsaved).
-    const TButtonsMemo& AsItIs(std::size_t page) const { return *Items[page]; }
+    const TButtonsMemo& AsItIs(int page) const { return *Items[static_cast<std::size_t>(page)]; }
 
     class Iterator
     {
     public:
-        Iterator(const TPageList& list, std::size_t page) : List(&list), Page(page) {}
+        Iterator(const TPageList& list, int page) : List(&list), Page(page) {}
         const std::unique_ptr<TButtonsMemo>& operator*() const { return (*List)[Page]; }
         Iterator& operator++() { ++Page; return *this; }
         bool operator!=(const Iterator& other) const { return Page != other.Page; }
 
     private:
         const TPageList* List;
-        std::size_t Page;
+        int Page;
     };
     Iterator begin() const { return {*this, 0}; }
-    Iterator end() const { return {*this, Items.size()}; }
+    Iterator end() const { return {*this, PageCount}; }
 
 private:
     friend class TTabMemo;
@@ -61,7 +62,7 @@ public:
     void LoadTheRest();
     void SaveAll();
     TButtonsMemo& Current();
-    const std::string& TitleOf(int page) const { return Pages.AsItIs(static_cast<std::size_t>(page)).GetTitle(); }
+    const std::string& TitleOf(int page) const { return Pages.AsItIs(page).GetTitle(); }
     int GetTabIndex() const;
     void SetTabIndex(int index);
     void SetTitleAlignLeft(bool alignLeft);

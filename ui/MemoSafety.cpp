@@ -91,7 +91,7 @@ void TMemoSafety::WatchFolder()
     if (QFileInfo(folder).isDir())
         paths << folder;
     for (int i = 0; i < Memos.Pages().Count(); ++i) {
-        const QString page = PathText(Memos.Pages().Pages.AsItIs(static_cast<std::size_t>(i)).FilePath());
+        const QString page = PathText(Memos.Pages().Pages.AsItIs(i).FilePath());
         if (QFileInfo::exists(page))
             paths << page;
     }
@@ -216,7 +216,7 @@ void TMemoSafety::ShowNotices()
 QString TMemoSafety::MergeConflictText(const DataFileGuard::TMergeConflict& conflict) const
 {
     int page = 0;
-    while (page < Memos.Pages().Count() && Memos.Pages().Pages.AsItIs(static_cast<std::size_t>(page)).FilePath() != conflict.Path)
+    while (page < Memos.Pages().Count() && Memos.Pages().Pages.AsItIs(page).FilePath() != conflict.Path)
         ++page;
     QStringList memos;
     for (const int slot : conflict.Slots)

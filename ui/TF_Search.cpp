@@ -94,7 +94,7 @@ public:
         ShowSecrets = showSecrets;
         if (pages) {
             for (int page = 0; page < PageCount; ++page) {
-                const TButtonsMemo& memos = *pages->Pages[static_cast<std::size_t>(page)];
+                const TButtonsMemo& memos = *pages->Pages[page];
                 const QString title = SjisToQString(memos.GetTitle());
                 PageCaptions[page] = title.isEmpty() ? QString::number(page + 1) : title;
                 for (int slot = 0; slot < SlotCount; ++slot) {
