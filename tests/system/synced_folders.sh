@@ -80,7 +80,9 @@ fail() {
       echo "- $(basename "$file"): $(grep -a -e '^Memo=.' -e '^ButtonIndex' "$file" | tr '\r\n' '  ')" >&2
     done
   done
-  tail -n 20 "$work"/st-*.log >&2 || true
+  echo "--- state folders" >&2
+  find "$work/state-a" "$work/state-b" -type f >&2 || true
+  tail -n 20 "$work"/st-*.log "$work/rivuka.log" >&2 || true
   exit 1
 }
 
@@ -339,7 +341,12 @@ start_machine b
 start_machine a
 select_memo a fromA1
 type_memo "$window_a" fromA8
-journaled() { grep -rqs fromA8 "$work/state-a"; }
+# The journal itself, not its temporary file: a kill before the rename leaves nothing to restore.
+journaled() {
+  local file
+  file=$(find "$work/state-a" -name Rivuka.recovery 2>/dev/null | head -n 1)
+  [ -n "$file" ] && grep -qs fromA8 "$file"
+}
 wait_for 30 journaled || fail "a did not journal its typing"
 kill -KILL "${rivuka_pids[a]}"
 wait "${rivuka_pids[a]}" 2>/dev/null || true
