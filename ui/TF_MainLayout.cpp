@@ -273,7 +273,7 @@ void TF_Main::CreateControls()
         auto* text = new TToolText(design.OnTopStrip ? Panel3 : Panel4);
         text->setObjectName(QString::fromLatin1(design.Name));
         text->setGeometry(design.Place);
-        text->setText(tr(design.Caption));
+        text->SetCaption(tr(design.Caption));
         text->setToolTip(tr(design.Hint));
         QFont font(ShownFamily(QStringLiteral("ＭＳ Ｐゴシック")));
         font.setPixelSize(15);

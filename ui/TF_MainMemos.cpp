@@ -53,13 +53,13 @@ void TF_Main::ShowStatus(int panel, const std::string& text)
 void TF_Main::ShowWriteMode(bool on)
 {
     if (on) {
-        StaticText_Edit_Enable->setText(TF_Main::tr("書き込み"));
+        StaticText_Edit_Enable->SetCaption(TF_Main::tr("書き込み"));
         SetBackground(StaticText_Edit_Enable, ColorFromNumber(Palette::Cyan), Palette::BlueText());
         SpeedButton_CopyPaste->setChecked(false);
         SpeedButton_CopyPaste->setEnabled(false);
         SpeedButton_GetUrl->setEnabled(true);
     } else {
-        StaticText_Edit_Enable->setText(TF_Main::tr("回覧ﾓｰﾄﾞ"));
+        StaticText_Edit_Enable->SetCaption(TF_Main::tr("回覧ﾓｰﾄﾞ"));
         SetBackground(StaticText_Edit_Enable, ColorFromNumber(Palette::Yellow), Palette::RedText());
         SpeedButton_CopyPaste->setEnabled(true);
         SpeedButton_GetUrl->setChecked(false);

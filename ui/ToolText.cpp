@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 
 TToolText::TToolText(QWidget* parent)
     : QLabel(parent)
@@ -23,6 +24,34 @@ void TToolText::Press()
     emit Pressed(Qt::LeftButton);
     emit Released(Qt::LeftButton);
     emit Clicked();
+}
+
+// QLabel gives a label that takes the focus a whole text document (when its text is
+// set and when it is polished), laid out again at each change of font. A caption is
+// plain text: those two steps run as for a label that takes no focus.
+template <typename Step>
+auto TToolText::AsPlainLabel(Step step)
+{
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    auto result = step();
+    setFocusPolicy(policy);
+    return result;
+}
+
+void TToolText::SetCaption(const QString& caption)
+{
+    AsPlainLabel([&] {
+        setText(caption);
+        return true;
+    });
+}
+
+bool TToolText::event(QEvent* event)
+{
+    if (event->type() == QEvent::Polish)
+        return AsPlainLabel([&] { return QLabel::event(event); });
+    return QLabel::event(event);
 }
 
 void TToolText::SetChecked(bool on)
@@ -84,10 +113,13 @@ void TToolText::focusOutEvent(QFocusEvent* event)
 
 // The single-line border stays dark whatever colour the caption has (a red or
 // blue caption must not colour the border with it).
-void TToolText::paintEvent(QPaintEvent* event)
+void TToolText::paintEvent(QPaintEvent*)
 {
-    QLabel::paintEvent(event);
     QPainter painter(this);
+    // Drawn as a plain label draws its text, also once the focus has given QLabel
+    // its text document, so that the caption never moves.
+    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
+        palette(), isEnabled(), text(), foregroundRole());
     painter.setPen(DefaultTextColor());
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     if (hasFocus())

@@ -25,6 +25,9 @@ public:
     // A left click without the mouse: Pressed, Released, then Clicked.
     void Press();
 
+    // The caption, plain text (setText works too, at the cost of a text document).
+    void SetCaption(const QString& caption);
+
     bool IsCheckable() const { return Checkable; }
     void SetCheckable(bool on) { Checkable = on; }
     bool IsChecked() const { return Checked; }
@@ -37,6 +40,7 @@ signals:
     void Clicked();
 
 protected:
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -46,6 +50,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    template <typename Step>
+    auto AsPlainLabel(Step step);
+
     bool Checkable = false;
     bool Checked = false;
 };
