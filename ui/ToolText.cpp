@@ -29,29 +29,26 @@ void TToolText::Press()
 // QLabel gives a label that takes the focus a whole text document (when its text is
 // set and when it is polished), laid out again at each change of font. A caption is
 // plain text: those two steps run as for a label that takes no focus.
-template <typename Step>
-auto TToolText::AsPlainLabel(Step step)
+void TToolText::AsPlainLabel(const std::function<void()>& step)
 {
     const Qt::FocusPolicy policy = focusPolicy();
     setFocusPolicy(Qt::NoFocus);
-    auto result = step();
+    step();
     setFocusPolicy(policy);
-    return result;
 }
 
 void TToolText::SetCaption(const QString& caption)
 {
-    AsPlainLabel([&] {
-        setText(caption);
-        return true;
-    });
+    AsPlainLabel([&] { setText(caption); });
 }
 
 bool TToolText::event(QEvent* event)
 {
-    if (event->type() == QEvent::Polish)
-        return AsPlainLabel([&] { return QLabel::event(event); });
-    return QLabel::event(event);
+    if (event->type() != QEvent::Polish)
+        return QLabel::event(event);
+    bool handled = false;
+    AsPlainLabel([&] { handled = QLabel::event(event); });
+    return handled;
 }
 
 void TToolText::SetChecked(bool on)

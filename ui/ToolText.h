@@ -13,6 +13,8 @@
 
 #include <QLabel>
 
+#include <functional>
+
 class TToolText : public QLabel
 {
     Q_OBJECT
@@ -50,8 +52,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    template <typename Step>
-    auto AsPlainLabel(Step step);
+    void AsPlainLabel(const std::function<void()>& step);
 
     bool Checkable = false;
     bool Checked = false;
