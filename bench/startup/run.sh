@@ -67,9 +67,22 @@ for round in $(seq 0 "$runs"); do
   echo "round $round of $runs done" >&2
 done
 
+middle() { # numbers, one a line -> their median
+  sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
 median() { # case field -> median of that field over the case's lines
-  awk -v c="$1" -v f="$2" '$1 == c { for (i = 2; i < NF; i += 2) if ($i == f) print $(i + 1) }' \
-    "$work/results" | sort -n | awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+  awk -v c="$1" -v f="$2" '$1 == c { for (i = 2; i < NF; i += 2) if ($i == f) print $(i + 1) }' "$work/results" | middle
+}
+
+# case field comparison-case -> the median over the rounds of the case's figure over
+# the comparison's in the same round. The machine runs faster and slower for minutes
+# at a time; a round's two figures share that phase, two medians need not.
+paired() {
+  awk -v a="$1" -v f="$2" -v b="$3" -v n="${#cases[@]}" '
+    { for (i = 2; i < NF; i += 2) if ($i == f) v[$1, int((NR - 1) / n)] = $(i + 1) }
+    END { for (r = 0; r < NR / n; r++) if (((a, r) in v) && ((b, r) in v)) print v[a, r] / v[b, r] }' \
+    "$work/results" | middle | awk '{ printf "%.2f", $1 }'
 }
 
 ratio() { # case field comparison-case -> the case's median over the comparison's
@@ -101,6 +114,13 @@ echo "|---|---:|---:|---:|---:|"
 for pair in "full screen_full" "big screen_big" "full same_full" "big same_big" "full bare" "big bare"; do
   set -- $pair
   echo "| $1 / $2 | $(ratio "$1" map_ms "$2") | $(ratio "$1" cpu_ms "$2") | $(ratio "$1" rss_kb "$2") | $(ratio "$1" settled_hwm_kb "$2") |"
+done
+echo
+echo "| ratio within each round (median) | start to mapped | processor time |"
+echo "|---|---:|---:|"
+for pair in "full screen_full" "big screen_big" "full same_full"; do
+  set -- $pair
+  echo "| $1 / $2 | $(paired "$1" map_ms "$2") | $(paired "$1" cpu_ms "$2") |"
 done
 echo
 echo "medians of $runs rounds (KEEP_RESULTS=FILE keeps every run's figures)"
