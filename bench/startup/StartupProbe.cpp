@@ -3,10 +3,11 @@
 //
 //   startup_probe [--settle-ms N] [--timeout-ms N] PROGRAM [ARGS...]
 //
-// Prints one line: "map_ms M cpu_ms C rss_kb R hwm_kb H settled_rss_kb R2 settled_hwm_kb H2".
+// Prints one line: "map_ms M cpu_ms C faults F rss_kb R hwm_kb H settled_rss_kb R2 settled_hwm_kb H2".
 // The clock starts right before fork. C is the processor time all the program's
 // threads had used when the window was mapped, which a busy machine stretches less
-// than M. The window is recognised by its _NET_WM_PID, so nothing else on the
+// than M; F the minor page faults by then (each costs the kernel a trap, dearly on
+// a virtual machine). The window is recognised by its _NET_WM_PID, so nothing else on the
 // display can be taken for it. The program is then ended with SIGTERM (SIGKILL
 // after ten seconds), so that it can shut down normally.
 //
@@ -21,7 +22,9 @@
 #include <cstring>
 #include <dirent.h>
 #include <fstream>
+#include <iterator>
 #include <poll.h>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -69,6 +72,23 @@ double CpuMs(pid_t pid)
     }
     closedir(dir);
     return ns / 1e6;
+}
+
+// Minor page faults of the whole process so far (the tenth field of /proc/PID/stat).
+long MinorFaults(pid_t pid)
+{
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t end = text.rfind(')'); // the name may hold spaces
+    if (end == std::string::npos)
+        return -1;
+    std::istringstream fields(text.substr(end + 1));
+    std::string skipped;
+    for (int field = 3; field < 10; ++field)
+        fields >> skipped;
+    long faults = -1;
+    fields >> faults;
+    return faults;
 }
 
 long WindowPid(Display* display, Window window, Atom pidAtom)
@@ -197,6 +217,7 @@ int main(int argc, char* argv[])
     }
 
     const double cpuMs = CpuMs(child);
+    const long faults = MinorFaults(child);
     const TMemory atMap = ReadMemory(child);
     std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
     const TMemory settled = ReadMemory(child);
@@ -204,7 +225,7 @@ int main(int argc, char* argv[])
     XCloseDisplay(display);
 
     const double mapMs = std::chrono::duration<double, std::milli>(mapTime - start).count();
-    std::printf("map_ms %.1f cpu_ms %.1f rss_kb %ld hwm_kb %ld settled_rss_kb %ld settled_hwm_kb %ld\n",
-        mapMs, cpuMs, atMap.RssKb, atMap.HwmKb, settled.RssKb, settled.HwmKb);
+    std::printf("map_ms %.1f cpu_ms %.1f faults %ld rss_kb %ld hwm_kb %ld settled_rss_kb %ld settled_hwm_kb %ld\n",
+        mapMs, cpuMs, faults, atMap.RssKb, atMap.HwmKb, settled.RssKb, settled.HwmKb);
     return 0;
 }

@@ -90,8 +90,8 @@ ratio() { # case field comparison-case -> the case's median over the comparison'
 }
 
 echo
-echo "| program | start to mapped | processor time | VmRSS when mapped | VmHWM 1 s later |"
-echo "|---|---:|---:|---:|---:|"
+echo "| program | start to mapped | processor time | page faults | VmRSS when mapped | VmHWM 1 s later |"
+echo "|---|---:|---:|---:|---:|---:|"
 for c in "${cases[@]}"; do
   case $c in
     bare) label="bare Qt window, $count widgets (floor)" ;;
@@ -103,9 +103,9 @@ for c in "${cases[@]}"; do
     screen_big) label="Rivuka's first screen with the 1 MB memo (comparison)" ;;
     big) label="Rivuka, the same with a 1 MB memo shown" ;;
   esac
-  awk -v l="$label" -v ms="$(median "$c" map_ms)" -v cpu="$(median "$c" cpu_ms)" \
+  awk -v l="$label" -v ms="$(median "$c" map_ms)" -v cpu="$(median "$c" cpu_ms)" -v faults="$(median "$c" faults)" \
     -v rss="$(median "$c" rss_kb)" -v hwm="$(median "$c" settled_hwm_kb)" \
-    'BEGIN { printf "| %s | %.0f ms | %.0f ms | %.1f MB | %.1f MB |\n", l, ms, cpu, rss / 1024, hwm / 1024 }'
+    'BEGIN { printf "| %s | %.0f ms | %.0f ms | %.0f | %.1f MB | %.1f MB |\n", l, ms, cpu, faults, rss / 1024, hwm / 1024 }'
 done
 
 echo
