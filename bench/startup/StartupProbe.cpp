@@ -7,8 +7,8 @@
 // The clock starts right before fork. C is the processor time all the program's
 // threads had used when the window was mapped, which a busy machine stretches less
 // than M; F the minor page faults by then (each costs the kernel a trap, dearly on
-// a virtual machine). The window is recognised by its _NET_WM_PID, so nothing else on the
-// display can be taken for it. The program is then ended with SIGTERM (SIGKILL
+// a virtual machine). The window is recognised by its _NET_WM_PID, so nothing else
+// on the display can be taken for it. The program is then ended with SIGTERM (SIGKILL
 // after ten seconds), so that it can shut down normally.
 //
 // Plain Xlib, so the probe adds nothing of Qt to what it measures.
