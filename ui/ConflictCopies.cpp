@@ -2,8 +2,12 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -35,11 +39,20 @@ QStringList ConflictCopiesSince(const QString& dataFolder, const QDateTime& sinc
     QStringList copies;
     if (!since.isValid())
         return copies;
-    const QFileInfoList found = QDir(dataFolder).entryInfoList(
-        {QStringLiteral("*.sync-conflict-*")}, QDir::Files | QDir::Hidden, QDir::Time | QDir::Reversed);
-    for (const QFileInfo& copy : found) {
-        if (copy.lastModified() > since)
-            copies << copy.fileName();
+    // The names are matched by hand: a wildcard filter would bring a regular
+    // expression engine, and its compiler, into every start.
+    std::vector<std::pair<QDateTime, QString>> found;
+    QDirIterator entries(dataFolder, QDir::Files | QDir::Hidden);
+    while (entries.hasNext()) {
+        entries.next();
+        const QString name = entries.fileName();
+        if (!name.contains(QLatin1String(".sync-conflict-"), Qt::CaseInsensitive))
+            continue;
+        if (const QDateTime changed = entries.fileInfo().lastModified(); changed > since)
+            found.emplace_back(changed, name);
     }
+    std::sort(found.begin(), found.end());
+    for (const auto& [changed, name] : found)
+        copies << name;
     return copies;
 }

@@ -8,6 +8,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
@@ -206,6 +209,29 @@ TEST_F(TMainStart, ThePagesNotShownLoadOnceTheWindowHasPainted)
     EXPECT_EQ(Child<QTabBar>("TabControl1")->tabText(3), QStringLiteral("renamed"));
     EXPECT_EQ(EditorText(), "shown\r\nmemo\r\n");
     EXPECT_TRUE(Errors.empty());
+}
+
+// The start tells of the conflict copies that came since the last start here, oldest
+// first, whatever the case of their names; other files and folders are not copies.
+TEST_F(TMainStart, TheStartNamesTheConflictCopiesMadeSinceTheLastOne)
+{
+    Open();
+    Close();
+    const QDateTime later = QDateTime::currentDateTime().addSecs(60);
+    const auto place = [&](const QString& name, int seconds) {
+        WriteBytes(PathOf(name), "[Tab]\r\n");
+        QFile file(PathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(later.addSecs(seconds), QFileDevice::FileModificationTime));
+    };
+    place(QStringLiteral("TabData_00.sync-conflict-20261215-083012-7Q2XKZD.ini"), 2);
+    place(QStringLiteral("Rivuka.SYNC-CONFLICT-20261215-083013.ini"), 1);
+    place(QStringLiteral("TabData_01.ini"), 3);
+    ASSERT_TRUE(QDir(Folder.path()).mkdir(QStringLiteral("old.sync-conflict-1")));
+    Open();
+    EXPECT_EQ(Window->StatusText(3),
+        QStringLiteral(" 前回の起動後に作られた競合コピーがあります: Rivuka.SYNC-CONFLICT-20261215-083013.ini、"
+                       "TabData_00.sync-conflict-20261215-083012-7Q2XKZD.ini"));
 }
 
 // --lang en starts the English interface and keeps the choice in the settings file;
