@@ -26,29 +26,43 @@ void TToolText::Press()
     emit Clicked();
 }
 
+namespace {
+
 // QLabel gives a label that takes the focus a whole text document (when its text is
 // set and when it is polished), laid out again at each change of font. A caption is
 // plain text: those two steps run as for a label that takes no focus.
-void TToolText::AsPlainLabel(const std::function<void()>& step)
+class TAsPlainLabel
 {
-    const Qt::FocusPolicy policy = focusPolicy();
-    setFocusPolicy(Qt::NoFocus);
-    step();
-    setFocusPolicy(policy);
-}
+public:
+    explicit TAsPlainLabel(QWidget* label)
+        : Label(label)
+        , Policy(label->focusPolicy())
+    {
+        Label->setFocusPolicy(Qt::NoFocus);
+    }
+    ~TAsPlainLabel() { Label->setFocusPolicy(Policy); }
+    TAsPlainLabel(const TAsPlainLabel&) = delete;
+    TAsPlainLabel& operator=(const TAsPlainLabel&) = delete;
+
+private:
+    QWidget* Label;
+    Qt::FocusPolicy Policy;
+};
+
+} // namespace
 
 void TToolText::SetCaption(const QString& caption)
 {
-    AsPlainLabel([&] { setText(caption); });
+    const TAsPlainLabel plain(this);
+    setText(caption);
 }
 
 bool TToolText::event(QEvent* event)
 {
     if (event->type() != QEvent::Polish)
         return QLabel::event(event);
-    bool handled = false;
-    AsPlainLabel([&] { handled = QLabel::event(event); });
-    return handled;
+    const TAsPlainLabel plain(this);
+    return QLabel::event(event);
 }
 
 void TToolText::SetChecked(bool on)

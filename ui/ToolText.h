@@ -13,8 +13,6 @@
 
 #include <QLabel>
 
-#include <functional>
-
 class TToolText : public QLabel
 {
     Q_OBJECT
@@ -52,8 +50,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void AsPlainLabel(const std::function<void()>& step);
-
     bool Checkable = false;
     bool Checked = false;
 };
